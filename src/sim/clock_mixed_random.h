@@ -1,0 +1,27 @@
+// The program's generator: re-seeding mixes the clock into the state instead of restarting from it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+
+#include "sim/random_source.h"
+
+namespace tavscr {
+
+class ClockMixedRandom final : public RandomSource {
+public:
+    using Clock = std::function<std::uint64_t()>;  // any ticking count, e.g. nanoseconds
+
+    explicit ClockMixedRandom(Clock clock);
+
+    double next() override;
+    void reseed_from_clock() override;
+
+private:
+    Clock clock;
+    std::mt19937_64 engine;
+    std::uint64_t clock_mix = 0;  // folded into every draw; each re-seed stirs the clock into it
+};
+
+}  // namespace tavscr
