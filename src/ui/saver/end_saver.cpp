@@ -1,0 +1,41 @@
+// The saver's quit routine.
+#include "ui/saver/end_saver.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "platform/display_cursor.h"
+#include "platform/help_viewer.h"
+
+namespace tavscr {
+
+namespace {
+
+void close_window_named(const QString& name)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == name && window->isVisible())
+            window->close();
+}
+
+}  // namespace
+
+void restore_pointer(DisplayCursor& cursor)
+{
+    while (cursor.show_cursor(false) >= 0) {
+    }
+    while (cursor.show_cursor(true) < 0) {
+    }
+    cursor.show_cursor(true);
+}
+
+void end_saver(QWidget& saver, HelpViewer& help, const QString& help_path, DisplayCursor& cursor)
+{
+    help.win_help(&saver, help_path, HelpViewer::Command::quit);
+    restore_pointer(cursor);
+    close_window_named(QStringLiteral("Form3"));
+    close_window_named(QStringLiteral("Form2"));
+    QCoreApplication::exit(0);
+}
+
+}  // namespace tavscr

@@ -1,0 +1,121 @@
+// The saver window: which input ends it, its timer, and ticks reaching the picture.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "settings/settings.h"
+#include "sim/clock_mixed_random.h"
+#include "sim/creatures.h"
+#include "sim/world.h"
+#include "ui/saver/form1.h"
+
+namespace tavscr {
+namespace {
+
+class Form1Test : public testing::Test {
+protected:
+    Settings settings;
+    World world;
+    ClockMixedRandom random{[] { return std::uint64_t{42}; }};
+    Form1 form1{settings, world, random};
+    QSignalSpy ends{&form1, &Form1::input_ends_saver};
+
+    void move_to(QPointF pixels)
+    {
+        QMouseEvent move(QEvent::MouseMove, pixels, form1.mapToGlobal(pixels), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&form1, &move);
+    }
+};
+
+TEST_F(Form1Test, IsCreatedHiddenAtTheScreensFullSizeWithItsTimerRunning)
+{
+    EXPECT_FALSE(form1.isVisible());
+    EXPECT_EQ(form1.size(), QGuiApplication::primaryScreen()->geometry().size());
+    EXPECT_EQ(form1.picture().inner_width(), form1.width() * form1.twips_per_pixel());
+    EXPECT_EQ(form1.objectName(), "Form1");
+    EXPECT_TRUE(form1.Timer1->isActive());
+    EXPECT_EQ(form1.Timer1->interval(), 1);
+}
+
+TEST_F(Form1Test, TimerFollowsTimerIntAndStopsAtZeroOrBelow)
+{
+    const struct {
+        std::int16_t timer_int;
+        bool active;
+    } cases[] = {{10, true}, {0, false}, {250, true}, {-5, false}, {1, true}};
+    for (const auto& c : cases) {
+        settings.timer_int = c.timer_int;
+        form1.apply_timer_interval();
+        EXPECT_EQ(form1.Timer1->isActive(), c.active) << c.timer_int;
+        if (c.active) {
+            EXPECT_EQ(form1.Timer1->interval(), c.timer_int);
+        }
+    }
+}
+
+TEST_F(Form1Test, AnyKeyEndsTheSaverModifiersIncluded)
+{
+    for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_F5, Qt::Key_A}) {
+        Form1 saver{settings, world, random};
+        QSignalSpy spy(&saver, &Form1::input_ends_saver);
+        QTest::keyPress(&saver, key);
+        EXPECT_EQ(spy.count(), 1) << key;
+        EXPECT_FALSE(saver.Timer1->isActive());
+    }
+}
+
+TEST_F(Form1Test, AClickEndsTheSaverButAHeldButtonDoesNot)
+{
+    QTest::mousePress(&form1, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ends.count(), 0);
+    QTest::mouseRelease(&form1, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ends.count(), 1);
+}
+
+TEST_F(Form1Test, TheFirstReportedPositionIsOnlyRemembered)
+{
+    move_to({100, 200});
+    move_to({100, 200});
+    EXPECT_EQ(ends.count(), 0);
+    move_to({101, 200});
+    EXPECT_EQ(ends.count(), 1);
+    move_to({300, 300});
+    EXPECT_EQ(ends.count(), 1) << "ends once";
+}
+
+TEST_F(Form1Test, APointerRestingAtTheOriginIsNeverAMove)
+{
+    move_to({0, 0});
+    move_to({0, 0});
+    move_to({7, 3});
+    EXPECT_EQ(ends.count(), 0);
+    move_to({8, 3});
+    EXPECT_EQ(ends.count(), 1);
+}
+
+TEST_F(Form1Test, TicksDrawTheCreaturesOnTheBackground)
+{
+    settings.back_color_b = 256;
+    settings.n_leng = 100;
+    world.cur_n = 1;
+    init_creatures(world, settings, form1.surface(), random);
+    for (int i = 0; i < 50; ++i)
+        QTest::qWait(2);
+
+    const QImage& image = form1.picture().picture();
+    int green = 0;
+    int other = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            green += pixel == qRgb(0, 255, 0);
+            other += pixel != qRgb(0, 255, 0) && pixel != qRgb(0, 0, 255);
+        }
+    EXPECT_GT(green, 5);
+    EXPECT_EQ(other, 0);
+}
+
+}  // namespace
+}  // namespace tavscr
