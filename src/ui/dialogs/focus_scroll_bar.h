@@ -1,0 +1,23 @@
+// A horizontal scroll bar that Tab reaches, steps by 1 and tells when it loses the focus.
+#pragma once
+
+#include <QScrollBar>
+
+namespace tavscr {
+
+class FocusScrollBar final : public QScrollBar {
+    Q_OBJECT
+
+public:
+    FocusScrollBar(int minimum, int maximum, int value, QWidget* parent);
+
+signals:
+    void focus_lost();
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace tavscr

@@ -1,0 +1,85 @@
+// A settings dialog over settings, a creature world and an ini file of the test's own.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+#include "platform/help_viewer.h"
+#include "qt_print.h"
+#include "settings/settings.h"
+#include "sim/world.h"
+#include "ui/dialogs/form3.h"
+
+namespace tavscr {
+
+// The five numeric rows by control names, with the setting each one edits.
+struct RowNames {
+    const char* scroll;
+    const char* text;
+    std::int16_t Settings::*setting;
+};
+
+inline constexpr RowNames row_names[] = {
+    {"HScroll1", "Text1", &Settings::max_n},   {"HScroll2", "Text2", &Settings::timer_int},
+    {"HScroll3", "Text3", &Settings::fission}, {"HScroll4", "Text4", &Settings::n_leng},
+    {"HScroll11", "Text5", &Settings::n_size},
+};
+
+class Form3Fixture : public testing::Test {
+protected:
+    Settings settings;
+    World world;
+    HelpViewer help;
+    QTemporaryDir folder;
+    std::filesystem::path ini_path{folder.filePath(QStringLiteral("tavscr.ini")).toStdU16String()};
+    QString help_path = folder.filePath(QStringLiteral("tavscr.hlp"));
+    std::unique_ptr<Form3> dialog;
+
+    Form3Fixture() { world.cur_n = 1; }
+
+    Form3& open()
+    {
+        dialog.reset();
+        dialog = std::make_unique<Form3>(DialogContext{settings, world, ini_path, help_path, help});
+        return *dialog;
+    }
+
+    // Shown and active, so that focus moves and shortcuts work as for a user.
+    void open_active()
+    {
+        open();
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    }
+
+    template <typename Widget>
+    Widget& find(const char* name) const
+    {
+        auto* widget = dialog->findChild<Widget*>(QString::fromUtf8(name));
+        if (!widget)
+            throw std::runtime_error(std::string("no control ") + name);
+        return *widget;
+    }
+
+    // Selects all and types, one key at a time, as a user replacing the number would.
+    static void retype(QLineEdit& field, const QString& typed)
+    {
+        field.selectAll();
+        if (typed.isEmpty())
+            QTest::keyClick(&field, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(&field, typed);
+    }
+
+    static QColor background_of(const QWidget& widget) { return widget.palette().color(QPalette::Window); }
+};
+
+}  // namespace tavscr
