@@ -1,0 +1,73 @@
+// The program's start, step by step, until the saver window is on the screen.
+#include "startup/startup.h"
+
+#include <QObject>
+#include <chrono>
+
+#include "platform/instance_lock.h"
+#include "settings/settings_file.h"
+#include "sim/creatures.h"
+#include "startup/program.h"
+#include "ui/dialogs/form3.h"
+#include "ui/saver/end_saver.h"
+#include "ui/saver/form1.h"
+#include "ui/saver/program_icon.h"
+
+namespace tavscr {
+
+namespace {
+
+std::uint64_t clock_now()
+{
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+void show_settings_dialog(Program& program, Form1& form1)
+{
+    Form3 dialog({program.settings, program.world, program.paths.ini_path, program.paths.help_path,
+                  program.help});
+    QObject::connect(&dialog, &Form3::timer_int_changed, &form1, &Form1::apply_timer_interval);
+    dialog.exec();
+}
+
+}  // namespace
+
+Program::Program(ProgramPaths paths) : paths(std::move(paths)), random(clock_now) {}
+
+void hide_pointer(DisplayCursor& cursor)
+{
+    cursor.show_cursor(false);
+    while (cursor.show_cursor(false) >= -1) {
+    }
+    while (cursor.show_cursor(true) < -1) {
+    }
+}
+
+int run_program(QApplication& app)
+{
+    const InstanceLock lock;
+    if (lock.another_copy_running())
+        return 0;
+
+    app.setWindowIcon(program_icon());
+    Program program(program_paths(QCoreApplication::applicationDirPath()));
+
+    read_setting(program.settings, setting_keys.front(), program.paths.ini_path);
+    Form1 form1(program.settings, program.world, program.random);
+    form1.apply_timer_interval();
+    read_settings(program.settings, std::span(setting_keys).subspan(1), program.paths.ini_path);
+    program.world.cur_n = 1;
+
+    if (asks_for_settings_dialog(QCoreApplication::arguments()))
+        show_settings_dialog(program, form1);
+
+    init_creatures(program.world, program.settings, form1.surface(), program.random);
+    hide_pointer(program.cursor);
+    QObject::connect(&form1, &Form1::input_ends_saver, &form1, [&program, &form1] {
+        end_saver(form1, program.help, program.paths.help_path, program.cursor);
+    });
+    form1.show_saver();
+    return app.exec();
+}
+
+}  // namespace tavscr
