@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The settings dialog in a real X server with a window manager: real clicks and keys, the save, the saver after it.
+source "$(dirname "$0")/x_session.sh"
+
+openbox >/dev/null 2>&1 &
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+done
+
+cat >"$WORK/tavscr.ini" <<'INI'
+; my saver
+[Other]
+colour=keep me
+
+[Control]
+timer_int=010
+max_n=010
+fission=005
+n_leng=015
+n_size=030
+color_flg=1
+back_color_flg=0
+const_color_r=000
+const_color_g=256
+const_color_b=000
+back_color_r=000
+back_color_g=000
+back_color_b=000
+INI
+
+# Clicks at a point given in twips of the dialog's client area, which starts below the menu bar.
+click_twips() {
+    local id=$1 left=$2 top=$3
+    local height menu
+    height=$(xdotool getwindowgeometry "$id" | awk -F'[x ]' '/Geometry/ { print $NF }')
+    menu=$((height - 5340 / 15))
+    xdotool mousemove --window "$id" $((left / 15)) $((menu + top / 15)) click 1
+    sleep 0.2
+}
+
+start_dialog() {
+    "$PROGRAM" /c 2>"$WORK/stderr" &
+    SAVER=$!
+    DIALOG=$(wait_for_window "タボリンの動作環境")
+    xdotool windowactivate --sync "$DIALOG" 2>/dev/null || true
+    sleep 0.5
+}
+
+# Confirming saves every key in its order and form, keeps the rest of the file, and the saver uses it.
+start_dialog
+click_twips "$DIALOG" $((6000 + 240)) $((840 + 140))      # Text2, the speed
+xdotool key ctrl+a && xdotool type "7"
+click_twips "$DIALOG" $((240 + 120)) $((4080 + 120))      # Option3, a colour per creature
+click_twips "$DIALOG" $((3960 + 120 + 120)) $((3120 + 600 + 120))    # Check1, intermediate colours
+click_twips "$DIALOG" $((3960 + 1800 + 600)) $((3120 + 840 + 120))   # HScroll10, background blue
+xdotool key End
+import -window root "$WORK/dialog.png"
+click_twips "$DIALOG" $((5400 + 1100)) $((4560 + 300))    # Command1
+wait_for_window "タボリンスクリーンセーバー" >/dev/null
+
+expected='; my saver
+[Other]
+colour=keep me
+
+[Control]
+timer_int=007
+max_n=010
+fission=005
+n_leng=015
+n_size=030
+color_flg=2
+back_color_flg=1
+const_color_r=000
+const_color_g=256
+const_color_b=000
+back_color_r=000
+back_color_g=000
+back_color_b=256'
+[ "$(cat "$WORK/tavscr.ini")" = "$expected" ] || { cat "$WORK/tavscr.ini"; fail "saved file differs"; }
+
+sleep 2
+import -window root "$WORK/saver.png"
+total=$((1024 * 768))
+background=$(pixels_of "$WORK/saver.png" "#0000FF")
+echo "blue background $background of $total pixels"
+[ "$background" -gt $((total * 9 / 10)) ] || fail "the saver does not show the new background"
+[ "$background" -lt "$total" ] || fail "no creatures on the new background"
+xdotool key Escape
+wait_for_exit "$SAVER" 5 || fail "saver exited with an error"
+
+# Closing through the window manager writes nothing, and the saver still runs with the change.
+cp "$WORK/tavscr.ini" "$WORK/saved.ini"
+start_dialog
+click_twips "$DIALOG" $((6000 + 240)) $((840 + 140))
+xdotool key ctrl+a && xdotool type "1"
+xdotool key alt+F4
+wait_for_window "タボリンスクリーンセーバー" >/dev/null
+cmp -s "$WORK/tavscr.ini" "$WORK/saved.ini" || fail "closing by the window manager wrote the file"
+xdotool key Escape
+wait_for_exit "$SAVER" 5 || fail "saver exited with an error"
+echo "PASS"

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The saver in a real X server: colours from tavscr.ini, real input ends it, one copy at a time.
+source "$(dirname "$0")/x_session.sh"
+
+cat >"$WORK/tavscr.ini" <<'INI'
+; hand-written, kept as it is
+[Control]
+timer_int=002
+max_n=030
+fission=100
+n_leng=100
+n_size=060
+color_flg=1
+const_color_r=256
+const_color_g=256
+const_color_b=000
+back_color_flg=1
+back_color_r=000
+back_color_g=000
+back_color_b=160
+INI
+cp "$WORK/tavscr.ini" "$WORK/expected.ini"
+
+# Started through a link, it still finds tavscr.ini beside the real program file.
+mkdir "$WORK/bin" && ln -s "$PROGRAM" "$WORK/bin/tavscr"
+"$WORK/bin/tavscr" &
+SAVER=$!
+wait_for_window "タボリンスクリーンセーバー" >/dev/null
+sleep 2
+
+# A second copy ends at once and leaves the first running.
+"$PROGRAM" /c &
+SECOND=$!
+wait_for_exit "$SECOND" 5 || fail "second copy failed"
+kill -0 "$SAVER" || fail "the first copy ended"
+
+import -window root "$WORK/shot.png"
+total=$((1024 * 768))
+background=$(pixels_of "$WORK/shot.png" "#0000A0")
+creatures=$(pixels_of "$WORK/shot.png" "#FFFF00")
+echo "background $background, creatures $creatures of $total pixels"
+[ "$background" -gt $((total * 9 / 10)) ] || fail "background colour covers too little"
+[ "$creatures" -gt 20 ] || fail "no creatures in the configured colour"
+[ $((background + creatures)) -eq "$total" ] || fail "colours other than background and creatures"
+
+# Two real mouse movements end it.
+xdotool mousemove 300 300
+sleep 0.3
+xdotool mousemove 500 400
+wait_for_exit "$SAVER" 5 || fail "saver exited with an error"
+cmp -s "$WORK/tavscr.ini" "$WORK/expected.ini" || fail "the saver changed tavscr.ini"
+
+# A start after that works, and a key ends it.
+"$PROGRAM" &
+SAVER=$!
+wait_for_window "タボリンスクリーンセーバー" >/dev/null
+sleep 0.5
+xdotool key shift
+wait_for_exit "$SAVER" 5 || fail "saver exited with an error"
+echo "PASS"
