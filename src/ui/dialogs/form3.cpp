@@ -65,6 +65,14 @@ Form3::Form3(DialogContext context, QWidget* parent)
     ui.Command1->setFocus();
 }
 
+Form3::~Form3()
+{
+    // The base class hides a dialog still shown only after this one is gone, and the focus leaving
+    // a background scroll bar then must find no reaction to run.
+    for (const ColourChannel& channel : background_colour.channels)
+        control(ui, channel.scroll)->disconnect(this);
+}
+
 void Form3::connect_reactions()
 {
     for (const NumericRow& row : numeric_rows) {

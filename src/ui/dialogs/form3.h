@@ -30,6 +30,7 @@ class Form3 final : public QDialog {
 public:
     // Loads the settings into the controls before the window is first shown.
     explicit Form3(DialogContext context, QWidget* parent = nullptr);
+    ~Form3() override;
 
 signals:
     void timer_int_changed();  // after Text2 gave timer_int a new value
