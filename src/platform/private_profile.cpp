@@ -15,7 +15,7 @@ namespace tavscr {
 namespace {
 
 // Anything larger is not a settings file; parsing it would only cost memory.
-constexpr std::size_t max_profile_bytes = std::size_t{16} * 1024 * 1024;
+constexpr std::size_t max_profile_bytes = std::size_t{1} * 1024 * 1024;  // settings fill a few hundred bytes
 
 QString to_qstring(const std::filesystem::path& path)
 {
@@ -62,7 +62,7 @@ FileBytes read_file(const std::filesystem::path& path)
         }
         contents.bytes.append(chunk.data(), static_cast<std::size_t>(got));
         if (contents.bytes.size() > max_profile_bytes) {
-            return {FileBytes::Status::failed, {}, "the file is larger than 16 MiB"};
+            return {FileBytes::Status::failed, {}, "the file is larger than 1 MiB"};
         }
     }
 }

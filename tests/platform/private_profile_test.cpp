@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 using testing::read_bytes;
 using testing::write_bytes;
 
-constexpr std::size_t limit_bytes = std::size_t{16} * 1024 * 1024;
+constexpr std::size_t limit_bytes = std::size_t{1} * 1024 * 1024;
 
 class PrivateProfile : public ::testing::Test {
 protected:
