@@ -1,0 +1,153 @@
+// A process killed at random moments of repeated saves leaves tavscr.ini as one complete version.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <new>
+#include <string>
+#include <thread>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/file_bytes.h"
+#include "settings/settings_file.h"
+
+namespace tavscr {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using testing::read_bytes;
+using testing::write_bytes;
+
+constexpr int kill_count = 300;
+
+// Away from the defaults in every key, with wider texts, so the two files differ in length too.
+Settings other_settings()
+{
+    Settings s;
+    for (const SettingKey& key : setting_keys) {
+        s.*key.member = static_cast<std::int16_t>(-1000 - (s.*key.member));
+    }
+    return s;
+}
+
+// What the saving child has done, in memory shared with the parent.
+struct Progress {
+    std::atomic<int> begun{0};
+    std::atomic<int> finished{0};
+};
+
+// Saves the two versions by turns until killed; the time limit only guards against a lost kill.
+[[noreturn]] void save_by_turns(Progress& progress, const fs::path& ini, const Settings& first,
+                                const Settings& second)
+{
+    const Clock::time_point give_up = Clock::now() + std::chrono::seconds(10);
+    for (bool turn = false; Clock::now() < give_up; turn = !turn) {
+        ++progress.begun;
+        write_settings(turn ? first : second, ini);
+        ++progress.finished;
+    }
+    std::_Exit(0);
+}
+
+// Removes the named temporary files an interrupted save left beside the file, and counts them.
+int remove_leftovers(const fs::path& ini)
+{
+    int count = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(ini.parent_path())) {
+        if (entry.path() != ini) {
+            fs::remove(entry.path());
+            ++count;
+        }
+    }
+    return count;
+}
+
+struct Version {
+    std::string bytes;
+    Settings read;  // what the next start reads from it
+};
+
+Version save_and_read(const Settings& settings, const fs::path& ini)
+{
+    EXPECT_TRUE(write_settings(settings, ini).ok);
+    Version version{read_bytes(ini), {}};
+    read_settings(version.read, setting_keys, ini);
+    return version;
+}
+
+TEST(SaveCrash, AKillDuringASaveLeavesTheOldFileOrTheNewOne)
+{
+    const QTemporaryDir temp;
+    const fs::path ini = fs::path(temp.path().toStdString()) / "tavscr.ini";
+    write_bytes(ini, "; kept by every save\r\n[Other]\r\nx=1\r\n\r\n[Control]\r\nmax_n = 7 ; mine\r\n");
+    const Settings first;
+    const Settings second = other_settings();
+    const Version old_version = save_and_read(first, ini);
+    const Version new_version = save_and_read(second, ini);
+    ASSERT_NE(old_version.bytes.size(), new_version.bytes.size());
+    ASSERT_FALSE(old_version.read == new_version.read);
+
+    // Kill moments spread over a few saves, measured here, so many land inside one.
+    const Clock::time_point begin = Clock::now();
+    for (int i = 0; i < 10; ++i) {
+        write_settings(i % 2 == 0 ? first : second, ini);
+    }
+    const auto save_time = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - begin) / 10;
+    std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<long> delay_us(0, 3 * save_time.count() + 1);
+
+    void* shared = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    Progress& progress = *new (shared) Progress;
+
+    int kills_inside_a_save = 0;
+    int leftovers = 0;
+    for (int kill = 0; kill < kill_count; ++kill) {
+        progress.begun = 0;
+        progress.finished = 0;
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            save_by_turns(progress, ini, first, second);
+        }
+        const Clock::time_point started_by = Clock::now() + std::chrono::seconds(10);
+        while (progress.begun == 0 && Clock::now() < started_by) {
+            std::this_thread::yield();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saves ended before the kill";
+        kills_inside_a_save += progress.begun != progress.finished ? 1 : 0;
+
+        const std::string bytes = read_bytes(ini);
+        ASSERT_TRUE(bytes == old_version.bytes || bytes == new_version.bytes)
+            << "after kill " << kill << " tavscr.ini is neither version:\n" << bytes;
+        Settings read;
+        read_settings(read, setting_keys, ini);
+        ASSERT_TRUE(read == old_version.read || read == new_version.read) << "after kill " << kill;
+        leftovers += remove_leftovers(ini);
+    }
+    munmap(shared, sizeof(Progress));
+    EXPECT_GT(kills_inside_a_save, kill_count / 2) << "too few kills fell inside a save to prove anything";
+    RecordProperty("kills", kill_count);
+    RecordProperty("kills_inside_a_save", kills_inside_a_save);
+    RecordProperty("temporary_files_left", leftovers);
+    std::printf("%d kills, %d inside a save, %d temporary files left; tavscr.ini complete after each\n",
+                kill_count, kills_inside_a_save, leftovers);
+}
+
+}  // namespace
+}  // namespace tavscr
