@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test, then the same tests under the sanitizers and a short fuzzing run.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/setup.sh
+tools/build.sh
+ctest --test-dir build --output-on-failure -j"$(nproc)"
+tools/sanitize.sh
+tools/fuzz.sh
