@@ -160,12 +160,13 @@ TEST_F(PrivateProfile, SaveIsRefusedWithoutPermissionAndTheFileKept)
         {"read-only directory", rx, rw},
         {"unreadable file", all, write_only},
     };
-    fs::permissions(dir(), rx);  // lets the unprivileged child reach the folders below
     const std::string old_bytes = "[Control]\nmax_n=099\n";
+    for (const Case& c : cases)
+        fs::create_directory(dir() / c.name);
+    fs::permissions(dir(), rx);  // lets the unprivileged child reach the folders below
     for (const Case& c : cases) {
         const fs::path folder = dir() / c.name;
         const fs::path file = folder / "tavscr.ini";
-        fs::create_directory(folder);
         write_bytes(file, old_bytes);
         fs::permissions(file, c.file_perms);
         fs::permissions(folder, c.dir_perms);
