@@ -50,7 +50,13 @@ xdotool mousemove 500 400
 wait_for_exit "$SAVER" 5 || fail "saver exited with an error"
 cmp -s "$WORK/tavscr.ini" "$WORK/expected.ini" || fail "the saver changed tavscr.ini"
 
-# A start after that works, and a key ends it.
+# A copy killed outright leaves its lock behind; the next start works all the same, and a key ends it.
+"$PROGRAM" &
+SAVER=$!
+wait_for_window "タボリンスクリーンセーバー" >/dev/null
+kill -KILL "$SAVER"
+wait "$SAVER" 2>/dev/null || true
+[ -e "$XDG_RUNTIME_DIR/tavscr.lock" ] || fail "no lock left behind to test with"
 "$PROGRAM" &
 SAVER=$!
 wait_for_window "タボリンスクリーンセーバー" >/dev/null
