@@ -5,7 +5,7 @@ cd "$(dirname "$0")"
 tools/setup.sh
 tools/build.sh --target tavscr
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    echo "Built build/tavscr; it needs a desktop session to show itself (no DISPLAY is set)." >&2
+    echo "Built build/tavscr; it needs a graphical desktop to show itself (no DISPLAY is set)." >&2
     exit 1
 fi
 exec build/tavscr "$@"

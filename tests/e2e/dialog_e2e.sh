@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The settings dialog in a real X server with a window manager: real clicks and keys, the save, the saver after it.
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/x_server.sh"
 
 openbox >/dev/null 2>&1 &
 for _ in $(seq 100); do

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The saver in a real X server: colours from tavscr.ini, real input ends it, one copy at a time.
-source "$(dirname "$0")/x_session.sh"
+source "$(dirname "$0")/x_server.sh"
 
 cat >"$WORK/tavscr.ini" <<'INI'
 ; hand-written, kept as it is
