@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "ui/dialogs/twips_scale.h"
+#include "platform/twips_scale.h"
 
 namespace tavscr {
 

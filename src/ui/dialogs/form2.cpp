@@ -7,7 +7,7 @@
 
 #include "ui/dialogs/fixed_dialog.h"
 #include "ui/dialogs/legacy_fonts.h"
-#include "ui/dialogs/twips_scale.h"
+#include "platform/twips_scale.h"
 
 namespace tavscr {
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/twips_scale.h"
 #include "sim/animation_tick.h"
 #include "ui/saver/program_icon.h"
 
@@ -18,12 +19,6 @@ namespace tavscr {
 namespace {
 
 QScreen& screen_of_saver() { return *QGuiApplication::primaryScreen(); }
-
-double twips_per_pixel_of(const QScreen& screen)
-{
-    const double dpi = screen.logicalDotsPerInch();
-    return dpi > 0 ? 1440.0 / dpi : 15.0;
-}
 
 int frame_interval_ms(const QScreen& screen)
 {
@@ -38,7 +33,7 @@ Form1::Form1(const Settings& settings, World& world, RandomSource& random, QWidg
       settings(settings),
       world(world),
       random(random),
-      twips(twips_per_pixel_of(screen_of_saver())),
+      twips(TwipsScale().twips_per_pixel()),
       canvas(screen_of_saver().geometry().size(), twips)
 {
     setObjectName(QStringLiteral("Form1"));

@@ -9,7 +9,7 @@
 
 #include "qt_print.h"
 #include "ui/dialogs/form2.h"
-#include "ui/dialogs/twips_scale.h"
+#include "platform/twips_scale.h"
 
 namespace tavscr {
 namespace {

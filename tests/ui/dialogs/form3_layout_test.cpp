@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "form3_fixture.h"
-#include "ui/dialogs/twips_scale.h"
+#include "platform/twips_scale.h"
 
 namespace tavscr {
 namespace {
@@ -26,6 +26,8 @@ TEST(TwipsScaleTest, MapsTwipsThroughTheLogicalResolution)
     EXPECT_EQ(TwipsScale(96, 96).rect(765, 1515, 7905, 5340), QRect(51, 101, 527, 356));
     EXPECT_EQ(TwipsScale(120, 144).size(1440, 1440), QSize(120, 144));
     EXPECT_EQ(TwipsScale(0, -1).size(15, 15), QSize(1, 1));  // no resolution reported: 96
+    EXPECT_EQ(TwipsScale(96, 96).twips_per_pixel(), 15);
+    EXPECT_EQ(TwipsScale(0, 0).twips_per_pixel(), 15);
 }
 
 TEST_F(Form3LayoutTest, TheClientAreaHasItsSizeBelowTheMenuBarAndTheWindowIsFixed)

@@ -18,6 +18,8 @@ public:
     QRect rect(int left, int top, int width, int height) const;
     // A point given from the top-left corner of the primary screen.
     QPoint on_screen(int left, int top) const;
+    // One figure for both axes, for positions kept in twips as reals.
+    double twips_per_pixel() const;
 
 private:
     double dpi_x;

@@ -1,5 +1,5 @@
 // Twips (1/1440 inch) as pixels at the primary screen's logical resolution.
-#include "ui/dialogs/twips_scale.h"
+#include "platform/twips_scale.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -58,6 +58,11 @@ QPoint TwipsScale::on_screen(int left, int top) const
 {
     const QPoint origin = primary_screen() ? primary_screen()->geometry().topLeft() : QPoint();
     return origin + QPoint(x(left), y(top));
+}
+
+double TwipsScale::twips_per_pixel() const
+{
+    return twips_per_inch * 2 / (dpi_x + dpi_y);
 }
 
 }  // namespace tavscr
