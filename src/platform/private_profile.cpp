@@ -9,6 +9,7 @@
 #include <array>
 #include <system_error>
 
+#include "platform/file_path.h"
 #include "platform/profile_text.h"
 
 namespace tavscr {
@@ -16,15 +17,6 @@ namespace {
 
 // Anything larger is not a settings file; parsing it would only cost memory.
 constexpr std::size_t max_profile_bytes = std::size_t{1} * 1024 * 1024;  // settings fill a few hundred bytes
-
-QString to_qstring(const std::filesystem::path& path)
-{
-#ifdef _WIN32
-    return QString::fromStdWString(path.native());
-#else
-    return QFile::decodeName(path.c_str());
-#endif
-}
 
 struct FileBytes {
     enum class Status { read, missing, failed } status = Status::failed;

@@ -2,7 +2,8 @@
 #include "startup/program_paths.h"
 
 #include <QDir>
-#include <QFile>
+
+#include "platform/file_path.h"
 
 namespace tavscr {
 
@@ -16,7 +17,7 @@ ProgramPaths program_paths(const QString& program_directory)
 {
     const QString directory = with_trailing_separator(program_directory);
     return {directory + QStringLiteral("tavscr.hlp"),
-            std::filesystem::path(QFile::encodeName(directory + QStringLiteral("tavscr.ini")).toStdString())};
+            to_path(directory + QStringLiteral("tavscr.ini"))};
 }
 
 bool asks_for_settings_dialog(const QStringList& arguments)

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "platform/file_path.h"
 #include "platform/help_viewer.h"
 #include "settings/settings_file.h"
 #include "sim/color.h"
@@ -106,24 +108,23 @@ void Form3::Form3_load()
     Settings& settings = context.settings;
     const std::int16_t stored_timer_int = settings.timer_int;
     // Each scroll bar that moves runs its reactions, which set text fields, colour bars and
-    // settings. A setting beyond the bar's range follows the thumb to the nearest end, so the
-    // dialog never shows a value other than the one in effect.
-    for (const NumericRow& row : numeric_rows) {
-        FocusScrollBar* scroll = control(ui, row.scroll);
-        scroll->setValue(settings.*row.setting);
-        if (settings.*row.setting != scroll->value())
-            numeric_text_change(row);
-    }
-    // The direct steps also number the colour bars whose scroll bar stays at its 0, and paint
-    // both swatches from the components as they now stand.
-    for (const ColourChannel& channel : creature_colour.channels) {
-        control(ui, channel.scroll)->setValue(settings.*channel.component);
-        creature_colour_step(channel);
-    }
-    for (const ColourChannel& channel : background_colour.channels) {
-        control(ui, channel.scroll)->setValue(settings.*channel.component);
-        background_colour_step(channel);
-    }
+    // settings. One that stays where it was (already there, or the setting lay beyond its range
+    // and was held at the end it stood on) runs the reaction directly, so that every colour bar
+    // gets its number and a setting beyond the range follows the thumb: the dialog never shows
+    // a value other than the one in effect.
+    const auto open_at = [](FocusScrollBar* scroll, int value, const auto& reaction) {
+        const int before = scroll->value();
+        scroll->setValue(value);
+        if (scroll->value() == before)
+            reaction();
+    };
+    for (const NumericRow& row : numeric_rows)
+        open_at(control(ui, row.scroll), settings.*row.setting, [&] { numeric_text_change(row); });
+    for (const ColourChannel& channel : creature_colour.channels)
+        open_at(control(ui, channel.scroll), settings.*channel.component, [&] { creature_colour_step(channel); });
+    for (const ColourChannel& channel : background_colour.channels)
+        open_at(control(ui, channel.scroll), settings.*channel.component,
+                [&] { background_colour_step(channel); });
     // An unknown mode leaves Option1 selected with the scroll bars on, and color_flg as it is.
     if (const OptionButton* option = option_for(settings.color_flg)) {
         control(ui, option->button)->setChecked(true);
@@ -221,7 +222,7 @@ void Form3::switch_creature_scroll_bars(bool on)
 
 void Form3::report_failed_save(const QString& reason)
 {
-    const QString file = QString::fromStdU16String(context.ini_path.u16string());
+    const QString file = QDir::toNativeSeparators(to_qstring(context.ini_path));
     QMessageBox::warning(this, windowTitle(),
                          QStringLiteral("動作環境を保存できませんでした。\n\nファイル: %1\n理由: %2\n\n"
                                         "変更した設定は今回の動作にだけ使われます。")

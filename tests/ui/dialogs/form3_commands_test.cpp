@@ -15,6 +15,7 @@
 
 #include "form3_fixture.h"
 #include "modal_watch.h"
+#include "platform/file_path.h"
 #include "platform/private_profile.h"
 #include "ui/dialogs/form2.h"
 
@@ -65,7 +66,9 @@ TEST_F(Form3Test, AFailedSaveNamesTheFileAndTheReasonThenClosesAllTheSame)
 {
     const std::filesystem::path folder_path = folder.path().toStdU16String();
     std::ofstream(folder_path / "plain_file") << "not a folder";
-    std::vector<std::filesystem::path> unwritable{folder_path / "plain_file" / "tavscr.ini"};
+    std::ofstream(folder_path / "\xff\xfe not UTF-8") << "not a folder";  // a name any byte may spell
+    std::vector<std::filesystem::path> unwritable{folder_path / "plain_file" / "tavscr.ini",
+                                                  folder_path / "\xff\xfe not UTF-8" / "tavscr.ini"};
     if (geteuid() != 0) {  // permissions do not stop root
         std::filesystem::create_directory(folder_path / "read_only");
         std::filesystem::permissions(folder_path / "read_only", std::filesystem::perms::owner_read |
@@ -83,7 +86,7 @@ TEST_F(Form3Test, AFailedSaveNamesTheFileAndTheReasonThenClosesAllTheSame)
         });
         QTest::mouseClick(&find<QPushButton>("Command1"), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
-        EXPECT_TRUE(message.contains(QString::fromStdU16String(path.u16string()))) << message.toStdString();
+        EXPECT_TRUE(message.contains(to_qstring(path))) << message.toStdString();
         EXPECT_TRUE(message.contains(QStringLiteral("理由: ")) && !message.contains(QStringLiteral("理由: \n")))
             << message.toStdString();
         EXPECT_FALSE(std::filesystem::exists(path));
