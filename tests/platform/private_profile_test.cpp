@@ -13,6 +13,9 @@
 #include "platform/file_bytes.h"
 #include "platform/unprivileged_child.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tavscr {
 namespace {
 
@@ -126,6 +129,31 @@ TEST_F(PrivateProfile, SaveFailsWithAReasonWhereNoFileCanBeWritten)
         EXPECT_EQ(get_private_profile_string("Control", "max_n", "dft", 4, file), "dft");
     }
     EXPECT_TRUE(fs::is_directory(ini()));
+}
+
+// Opening a FIFO for reading waits for a writer; an alarm turns such a hang into a failure.
+TEST_F(PrivateProfile, AFifoOrADeviceReadsAsMissingAndIsNotReplaced)
+{
+    const struct {
+        const char* name;
+        void (*make)(const fs::path&);
+        fs::file_type type;
+    } cases[] = {
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }, fs::file_type::fifo},
+        {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         fs::file_type::character},
+    };
+    ::alarm(10);
+    for (const auto& c : cases) {
+        fs::remove(ini());
+        c.make(ini());
+        EXPECT_EQ(get("max_n"), "dft") << c.name;
+        const ProfileWriteResult result = save(ini());
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_NE(result.reason.find("not a regular file"), std::string::npos) << c.name << ": " << result.reason;
+        EXPECT_EQ(fs::status(ini()).type(), c.type) << c.name;
+    }
+    ::alarm(0);
 }
 
 TEST_F(PrivateProfile, SaveIsRefusedWithoutPermissionAndTheFileKept)
