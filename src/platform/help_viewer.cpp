@@ -1,18 +1,15 @@
 // The program's own help system: a modeless window that shows the help file.
 #include "platform/help_viewer.h"
 
-#include <QDir>
-#include <QFile>
 #include <QScreen>
 #include <QTextBrowser>
 #include <algorithm>
 
+#include "platform/help_text.h"
+
 namespace tavscr {
 
 namespace {
-
-// A help text is a few pages; a larger file is cut rather than read into memory whole.
-constexpr qint64 max_help_bytes = 1 << 20;
 
 // To the right of the owner where the screen has room, so that its settings stay in view.
 void place_beside(QWidget& window, const QWidget& owner)
@@ -43,13 +40,16 @@ QTextBrowser* create_window(QWidget* owner)
 
 void show_contents(QTextBrowser& window, const QString& help_path)
 {
-    QFile file(help_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        window.setPlainText(QStringLiteral("ヘルプファイル %1 を開けません。\n%2")
-                                .arg(QDir::toNativeSeparators(help_path), file.errorString()));
+    const HelpText help = read_help_text(help_path);
+    if (help.form == HelpText::Form::markdown) {
+        window.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        window.setMarkdown(help.text);
         return;
     }
-    window.setMarkdown(QString::fromUtf8(file.read(max_help_bytes)));
+    // Breaking a long word anywhere takes time that grows with its square; at word boundaries only,
+    // a large file shows at once.
+    window.setWordWrapMode(QTextOption::WordWrap);
+    window.setPlainText(help.text);
 }
 
 }  // namespace

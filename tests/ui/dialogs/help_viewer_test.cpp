@@ -9,6 +9,13 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/file_bytes.h"
+#include "platform/file_path.h"
 #include "platform/help_viewer.h"
 #include "settings/settings.h"
 #include "sim/world.h"
@@ -42,14 +49,64 @@ TEST(HelpViewerTest, TheShippedHelpExplainsEverySetting)
         EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
 }
 
+QString shown_text(const QString& path)
+{
+    HelpViewer help;
+    help.win_help(nullptr, path, HelpViewer::Command::index);
+    const QList<QTextBrowser*> windows = help_windows();
+    return windows.size() == 1 ? windows.front()->toPlainText() : QStringLiteral("(no single help window)");
+}
+
+// Opening a FIFO for reading waits for a writer; the alarm turns such a hang into a failure.
 TEST(HelpViewerTest, AFileThatCannotBeReadShowsAPlainMessage)
 {
     QTemporaryDir folder;
-    for (const QString& path : {folder.filePath("missing.hlp"), folder.path()}) {
-        HelpViewer help;
-        help.win_help(nullptr, path, HelpViewer::Command::index);
-        ASSERT_EQ(help_windows().size(), 1) << path.toStdString();
-        EXPECT_TRUE(help_windows().front()->toPlainText().contains(QDir::toNativeSeparators(path)));
+    const QString fifo = folder.filePath("fifo.hlp");
+    ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0666), 0);
+    ::alarm(10);
+    for (const QString& path : {folder.filePath("missing.hlp"), folder.path(), fifo})
+        EXPECT_TRUE(shown_text(path).contains(QDir::toNativeSeparators(path))) << path.toStdString();
+    ::alarm(0);
+}
+
+TEST(HelpViewerTest, WhatIsNoHelpTextIsRefusedWithAPlainMessage)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* said;
+    } cases[] = {
+        {"larger than 256 KiB", std::string(256 * 1024 + 1, 'a'), "大きすぎる"},
+        {"not UTF-8", "# \xff\xfe help", "UTF-8"},
+        {"a character cut off at the end", "help \xe3\x82", "UTF-8"},
+        {"NUL bytes", std::string("help\0help", 9), "文字でない"},
+        {"other control characters", "help\x01\x0c", "文字でない"},
+    };
+    QTemporaryDir folder;
+    const QString path = folder.filePath("tavscr.hlp");
+    for (const auto& c : cases) {
+        testing::write_bytes(to_path(path), c.bytes);
+        const QString text = shown_text(path);
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(path))) << c.name;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.said))) << c.name << ": " << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("help"))) << c.name;
+    }
+}
+
+// Formatting is for help of a usual size; a larger file up to the limit shows as it is, all of it.
+TEST(HelpViewerTest, ASmallHelpIsFormattedAndALargerOneShownAsPlainText)
+{
+    const std::string head = "# 見出し\n\n本文\n\n";
+    const std::string tail = "\n\n最後の段落\n";
+    QTemporaryDir folder;
+    const QString path = folder.filePath("tavscr.hlp");
+    for (const std::size_t size : {std::size_t{8 * 1024}, std::size_t{8 * 1024 + 1}, std::size_t{256 * 1024}}) {
+        testing::write_bytes(to_path(path), head + std::string(size - head.size() - tail.size(), 'a') + tail);
+        const QString text = shown_text(path);
+        const bool formatted = size <= 8 * 1024;
+        EXPECT_EQ(text.startsWith(QStringLiteral("見出し")), formatted) << size;
+        EXPECT_EQ(text.startsWith(QStringLiteral("# 見出し")), !formatted) << size;
+        EXPECT_TRUE(text.trimmed().endsWith(QStringLiteral("最後の段落"))) << size;
     }
 }
 
