@@ -1,4 +1,4 @@
-// The temporary file of a save: created exclusively, checked at every step, and never left behind.
+// The temporary file of a save: created exclusively, checked at every step, removed on any failure.
 #include "platform/atomic_replace.h"
 
 #include <fcntl.h>

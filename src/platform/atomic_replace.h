@@ -21,12 +21,13 @@ public:
     ~AtomicReplace();  // removes the temporary file unless it has become the file
 
     int creation_error() const { return error; }  // errno, 0 when the temporary file exists
-    WriteResult creation_failure() const;
 
     // old: the file being replaced, whose owner, group and mode the new one keeps; nullptr for none.
     WriteResult commit(std::string_view bytes, const struct stat* old, const FileWrites& writes);
 
 private:
+    WriteResult creation_failure() const;
+
     std::filesystem::path file;
     std::filesystem::path temporary;  // empty once renamed, or when it could not be made
     FileDescriptor fd;
