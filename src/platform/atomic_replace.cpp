@@ -82,15 +82,10 @@ AtomicReplace::~AtomicReplace()
         ::unlink(temporary.c_str());
 }
 
-WriteResult AtomicReplace::creation_failure() const
-{
-    return failed("cannot create a temporary file beside it", error);
-}
-
 WriteResult AtomicReplace::commit(std::string_view bytes, const struct stat* old, const FileWrites& writes)
 {
     if (!fd)
-        return creation_failure();
+        return failed(old ? "cannot create a temporary file beside it" : "cannot create the file", error);
     if (old) {
         if (WriteResult kept = keep_owner(fd.get(), *old); !kept.ok)
             return kept;

@@ -26,8 +26,6 @@ public:
     WriteResult commit(std::string_view bytes, const struct stat* old, const FileWrites& writes);
 
 private:
-    WriteResult creation_failure() const;
-
     std::filesystem::path file;
     std::filesystem::path temporary;  // empty once renamed, or when it could not be made
     FileDescriptor fd;
