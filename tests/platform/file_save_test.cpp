@@ -146,13 +146,19 @@ TEST_F(FileSave, InAReadOnlyFolderTheFileIsUpdatedInPlace)
     fs::permissions(folder, fs::perms(0755));
 }
 
+std::size_t page_size()
+{
+    return static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
 // A tmpfs of a few pages mounted in the test's folder, taken off again at the end.
 class SmallFileSystem {
 public:
     explicit SmallFileSystem(const fs::path& where) : where(where)
     {
         fs::create_directory(where);
-        mounted = ::mount("tmpfs", where.c_str(), "tmpfs", 0, "size=64k,mode=0755") == 0;
+        const std::string options = "size=" + std::to_string(16 * page_size()) + ",mode=0755";
+        mounted = ::mount("tmpfs", where.c_str(), "tmpfs", 0, options.c_str()) == 0;
     }
     ~SmallFileSystem()
     {
@@ -182,7 +188,7 @@ TEST_F(FileSave, AFullDiskKeepsTheOldFileAndSaysWhy)
         GTEST_SKIP() << "mounting a tmpfs is not permitted here";
     const fs::path file = dir() / "disk" / "tavscr.ini";
     // One page exactly, so that the longer version needs a page more.
-    const std::string page = old_bytes + ";" + std::string(4096 - old_bytes.size() - 3, 'x') + "\r\n";
+    const std::string page = old_bytes + ";" + std::string(page_size() - old_bytes.size() - 3, 'x') + "\r\n";
     write_bytes(file, page);
     fs::permissions(file, fs::perms(0666));
     disk.fill();
