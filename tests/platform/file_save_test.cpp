@@ -84,15 +84,18 @@ const Fault faults[] = {
 TEST_F(FileSave, AFailedWriteLeavesTheOldFileAndNoTemporary)
 {
     for (const Fault& fault : faults) {
+        // A fresh copy each time: the writes count what they have done.
+        FaultyWrites writes = fault.writes;
         write_bytes(ini(), old_bytes);
-        const ProfileWriteResult result = save(ini(), fault.writes);
+        const ProfileWriteResult result = save(ini(), writes);
         EXPECT_EQ(result.ok, fault.saved) << fault.name;
         EXPECT_EQ(result.reason.empty(), fault.saved) << fault.name << ": " << result.reason;
         EXPECT_EQ(read_bytes(ini()), fault.saved ? new_bytes : old_bytes) << fault.name;
         EXPECT_EQ(entry_count(dir()), 1U) << fault.name;
 
         fs::remove(ini());
-        EXPECT_EQ(save(ini(), fault.writes).ok, fault.saved) << fault.name << ", new file";
+        writes = fault.writes;
+        EXPECT_EQ(save(ini(), writes).ok, fault.saved) << fault.name << ", new file";
         EXPECT_EQ(fs::exists(ini()), fault.saved) << fault.name << ", new file";
         EXPECT_EQ(entry_count(dir()), fault.saved ? 1U : 0U) << fault.name << ", new file";
     }
@@ -101,7 +104,8 @@ TEST_F(FileSave, AFailedWriteLeavesTheOldFileAndNoTemporary)
 TEST_F(FileSave, TheReasonNamesTheSystemsError)
 {
     write_bytes(ini(), old_bytes);
-    EXPECT_NE(save(ini(), faults[0].writes).reason.find("No space left on device"), std::string::npos);
+    const FaultyWrites writes = faults[0].writes;
+    EXPECT_NE(save(ini(), writes).reason.find("No space left on device"), std::string::npos);
 }
 
 // A read-only folder: the save writes the file in place, and a failure puts the old bytes back.
