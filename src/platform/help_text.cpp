@@ -23,6 +23,12 @@ QString message(const QString& help_path, const char* text)
     return QString::fromUtf8(text).arg(QDir::toNativeSeparators(help_path));
 }
 
+// In one pass, so that a "%2" in the path stays as it is.
+QString message(const QString& help_path, const char* text, const QString& detail)
+{
+    return QString::fromUtf8(text).arg(QDir::toNativeSeparators(help_path), detail);
+}
+
 // Control characters other than line ends and tabs make text layout very slow, and no help has them.
 bool has_control_characters(const QString& text)
 {
@@ -47,8 +53,8 @@ HelpText read_help_text(const QString& help_path)
         return {HelpText::Form::plain,
                 message(help_path, "ヘルプファイル %1 は大きすぎるため表示できません（256 KiB まで）。")};
     case RegularFile::Status::failed:
-        return {HelpText::Form::plain, message(help_path, "ヘルプファイル %1 を開けません。\n%2")
-                                           .arg(QString::fromStdString(file.reason()))};
+        return {HelpText::Form::plain, message(help_path, "ヘルプファイル %1 を開けません。\n%2",
+                                               QString::fromStdString(file.reason()))};
     }
 
     QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
