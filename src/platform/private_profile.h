@@ -11,8 +11,8 @@
 
 namespace tavscr {
 
-// The stored value, or default_text when the file, section or key is missing;
-// never more than size - 1 characters.
+// The stored value, or default_text when the file, section or key is missing (a FIFO, a device or
+// a file over 1 MiB counts as missing); never more than size - 1 characters.
 std::string get_private_profile_string(std::string_view section, std::string_view key,
                                        std::string_view default_text, std::size_t size,
                                        const std::filesystem::path& file);
@@ -25,7 +25,7 @@ struct ProfileEntry {
 using ProfileWriteResult = WriteResult;
 
 // Sets every entry in one save of the file (see save_file): a failure leaves the old file as it was.
-// Anything but a regular file of at most 1 MiB is refused, with its other contents unknown.
+// Only a regular file of at most 1 MiB that can be read is replaced, since the rest of it must stay.
 ProfileWriteResult write_private_profile_strings(const std::filesystem::path& file,
                                                  std::string_view section,
                                                  std::span<const ProfileEntry> entries,
