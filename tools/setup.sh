@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick openbox
     clang libclang-rt-14-dev
-    dpkg-dev fakeroot file lintian desktop-file-utils appstream libxml2-utils groff-base
+    dpkg-dev fakeroot file lintian desktop-file-utils appstream libxml2-utils groff-base xscreensaver
 )
 
 missing=()
