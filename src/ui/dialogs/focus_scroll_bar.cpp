@@ -1,4 +1,4 @@
-// A horizontal scroll bar that Tab reaches, steps by 1 and tells when it loses the focus.
+// A horizontal scroll bar that Tab reaches, steps by 1, has no context menu and tells when it loses the focus.
 #include "ui/dialogs/focus_scroll_bar.h"
 
 #include <QKeyEvent>
@@ -16,6 +16,7 @@ FocusScrollBar::FocusScrollBar(int minimum, int maximum, int value, QWidget* par
     setSingleStep(1);
     setPageStep(1);
     setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);  // the toolkit's menu is English, in a Japanese dialog
 }
 
 void FocusScrollBar::focusOutEvent(QFocusEvent* event)

@@ -1,4 +1,4 @@
-// A horizontal scroll bar that Tab reaches, steps by 1 and tells when it loses the focus.
+// A horizontal scroll bar that Tab reaches, steps by 1, has no context menu and tells when it loses the focus.
 #pragma once
 
 #include <QScrollBar>

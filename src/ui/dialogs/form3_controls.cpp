@@ -100,8 +100,9 @@ public:
         label(row.title, client, {title_left, row.top, title_width, title_height});
         in_platform_colours(make(row.scroll, client, {scroll_left, row.top, scroll_width, scroll_height}, row.minimum,
                                  row.maximum, row.created));
-        in_platform_colours(make(row.text, client, {text_left, row.top, text_width, text_height}))
-            ->setText(QString::number(row.created));
+        QLineEdit* text = in_platform_colours(make(row.text, client, {text_left, row.top, text_width, text_height}));
+        text->setText(QString::number(row.created));
+        text->setContextMenuPolicy(Qt::NoContextMenu);  // the toolkit's menu is English, in a Japanese dialog
         const int legend_top = row.top - legend_rise;
         label(row.low_legend, client, {row.low_legend_left, legend_top, row.low_legend_width, legend_height});
         label(row.high_legend, client, {high_legend_left, legend_top, high_legend_width, legend_height});
