@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -65,6 +65,13 @@ void fill_background(QWidget& widget, const QColor& colour)
     widget.setAutoFillBackground(true);
 }
 
+// A plain line in the text colour; what lies inside is the parent's or the widget's own background.
+void single_line_border(QFrame& frame)
+{
+    frame.setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame.setLineWidth(1);
+}
+
 // The window's colour would tint the frames the style draws from it; these keep the platform's.
 template <typename Widget>
 Widget* in_platform_colours(Widget* widget)
@@ -118,8 +125,7 @@ public:
                                      colour_maximum, 0));
         }
         QLabel* swatch = make(group.swatch, parent, {group.swatch_left, group.swatch_top, swatch_width, swatch_height});
-        swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
-        swatch->setLineWidth(1);
+        single_line_border(*swatch);
         fill_background(*swatch, Qt::black);
     }
 
@@ -196,7 +202,9 @@ void create_form3_controls(QDialog& form3, Form3Controls& ui)
     build.option_buttons(client);
     build.colour_group(creature_colour, client);
 
-    auto* frame = build.make(Control<QGroupBox>{&Form3Controls::Frame1, "Frame1"}, client, {3960, 3120, 3735, 1335});
+    // A frame of its own rather than a group box, which the style would fill with a tint of its own.
+    auto* frame = build.make(Control<QFrame>{&Form3Controls::Frame1, "Frame1"}, client, {3960, 3120, 3735, 1335});
+    single_line_border(*frame);
     build.label({{&Form3Controls::Label26, "Label26"}, "背景の色"}, frame, {120, 240, 1215, 375});
     build.make(Control<QCheckBox>{&Form3Controls::Check1, "Check1"}, frame, {120, 600, 255, 255});
     build.label({{&Form3Controls::Label24, "Label24"}, "中間色"}, frame, {480, 600, 975, 255});

@@ -4,7 +4,7 @@
 class QAction;
 class QCheckBox;
 class QDialog;
-class QGroupBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
@@ -66,7 +66,7 @@ struct Form3Controls {
     QLabel* Label14 = nullptr;
 
     // Background colour, inside Frame1.
-    QGroupBox* Frame1 = nullptr;
+    QFrame* Frame1 = nullptr;
     QLabel* Label26 = nullptr;
     QCheckBox* Check1 = nullptr;
     QLabel* Label24 = nullptr;
