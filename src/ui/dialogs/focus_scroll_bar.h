@@ -18,6 +18,11 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    void focus_changed(QWidget* old, QWidget* now);
+
+    bool lent_to_menu_bar = false;  // Alt gave the keyboard to the menu bar, which hands it back
 };
 
 }  // namespace tavscr

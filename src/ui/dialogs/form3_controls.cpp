@@ -8,12 +8,12 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <array>
 
+#include "ui/dialogs/command_menu_bar.h"
 #include "ui/dialogs/fixed_dialog.h"
 #include "ui/dialogs/focus_scroll_bar.h"
 #include "ui/dialogs/form3_rows.h"
@@ -145,8 +145,7 @@ private:
 
 void create_menu_bar(QDialog& form3, Form3Controls& ui)
 {
-    ui.menu_bar = new QMenuBar(&form3);
-    ui.menu_bar->setNativeMenuBar(false);  // it belongs above the client area, as laid out
+    ui.menu_bar = new CommandMenuBar(&form3);
     const auto command = [&ui](QAction* Form3Controls::*member, const char* name, const char* caption) {
         QAction* action = ui.menu_bar->addAction(QString::fromUtf8(caption));
         action->setObjectName(QString::fromUtf8(name));

@@ -7,17 +7,17 @@ class QDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QMenuBar;
 class QPushButton;
 class QRadioButton;
 
 namespace tavscr {
 
+class CommandMenuBar;
 class FocusScrollBar;
 
 // Each member is named like its control's objectName; the dialog owns them all.
 struct Form3Controls {
-    QMenuBar* menu_bar = nullptr;
+    CommandMenuBar* menu_bar = nullptr;
     QAction* help = nullptr;
     QAction* about = nullptr;
     QAction* close = nullptr;
