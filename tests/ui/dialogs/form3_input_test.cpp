@@ -114,7 +114,10 @@ TEST_F(Form3AltFocusTest, TheAboutBoxLeavesTheControlHoweverItIsChosen)
         red->setFocus();
         red->setValue(100);
         int value_under_the_box = -1;
-        on_next_modal([&](QWidget&) { value_under_the_box = red->value(); });
+        on_next_modal([&](QWidget& box) {
+            if (QTest::qWaitFor([&box] { return QApplication::activeWindow() == &box; }))  // it has the keyboard
+                value_under_the_box = red->value();
+        });
         choose();
         ASSERT_TRUE(QTest::qWaitFor([&] { return value_under_the_box != -1; })) << way;
         EXPECT_EQ(value_under_the_box, 0) << way;
