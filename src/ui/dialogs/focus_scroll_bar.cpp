@@ -18,7 +18,13 @@ FocusScrollBar::FocusScrollBar(int minimum, int maximum, int value, QWidget* par
     setPageStep(1);
     setFocusPolicy(Qt::StrongFocus);
     setContextMenuPolicy(Qt::NoContextMenu);  // the toolkit's menu is English, in a Japanese dialog
-    connect(qApp, &QApplication::focusChanged, this, &FocusScrollBar::focus_changed);
+    following_focus = connect(qApp, &QApplication::focusChanged, this, &FocusScrollBar::focus_changed);
+}
+
+FocusScrollBar::~FocusScrollBar()
+{
+    // The base classes may still move the focus as they go, when this part is gone.
+    disconnect(following_focus);
 }
 
 void FocusScrollBar::focusOutEvent(QFocusEvent* event)

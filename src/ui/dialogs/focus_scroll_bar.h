@@ -10,6 +10,7 @@ class FocusScrollBar final : public QScrollBar {
 
 public:
     FocusScrollBar(int minimum, int maximum, int value, QWidget* parent);
+    ~FocusScrollBar() override;
 
 signals:
     void focus_lost();
@@ -22,6 +23,7 @@ protected:
 private:
     void focus_changed(QWidget* old, QWidget* now);
 
+    QMetaObject::Connection following_focus;
     bool lent_to_menu_bar = false;  // Alt gave the keyboard to the menu bar, which hands it back
 };
 
