@@ -24,8 +24,8 @@ std::uint64_t clock_now()
 
 void show_settings_dialog(Program& program, Form1& form1)
 {
-    Form3 dialog({program.settings, program.world, program.paths.ini_path, program.paths.help_path,
-                  program.help});
+    Form3 dialog({program.settings, std::span(&program.world, 1), program.paths.ini_path,
+                  program.paths.help_path, program.help});
     QObject::connect(&dialog, &Form3::timer_int_changed, &form1, &Form1::apply_timer_interval);
     dialog.exec();
 }

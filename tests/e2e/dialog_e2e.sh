@@ -99,4 +99,19 @@ wait_for_window "タボリンスクリーンセーバー" >/dev/null
 cmp -s "$WORK/tavscr.ini" "$WORK/saved.ini" || fail "closing by the window manager wrote the file"
 xdotool key Escape
 wait_for_exit "$SAVER" 5 || fail "saver exited with an error"
+
+# No context menu on a text field; Alt, then C saves and closes at once.
+start_dialog
+click_twips "$DIALOG" $((6000 + 240)) $((840 + 140))
+xdotool key ctrl+a && xdotool type "3"
+windows=$(xdotool search --onlyvisible --pid "$SAVER" | wc -l)
+xdotool click 3 key Menu
+sleep 0.5
+[ "$(xdotool search --onlyvisible --pid "$SAVER" | wc -l)" -eq "$windows" ] || fail "a context menu opened"
+xdotool key alt
+xdotool key c
+wait_for_window "タボリンスクリーンセーバー" >/dev/null
+grep -qx "timer_int=003" "$WORK/tavscr.ini" || fail "Alt, then C did not save"
+xdotool key Escape
+wait_for_exit "$SAVER" 5 || fail "saver exited with an error"
 echo "PASS"
