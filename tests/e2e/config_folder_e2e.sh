@@ -31,27 +31,14 @@ echo "background from the configuration folder: $background of $((1024 * 768)) p
 xdotool key shift
 wait_for_exit "$SAVER" 5 || fail "saver exited with an error"
 
-# The dialog's close command saves; the saver after it ends on a key.
-save_from_dialog() {
-    as_user "$INSTALLED/tavscr" /c 2>"$WORK/stderr" &
-    SAVER=$!
-    DIALOG=$(wait_for_window "タボリンの動作環境")
-    xdotool windowactivate --sync "$DIALOG" 2>/dev/null || true
-    sleep 0.5
-    xdotool key alt+c
-    wait_for_window "タボリンスクリーンセーバー" >/dev/null
-    xdotool key shift
-    wait_for_exit "$SAVER" 5 || fail "saver exited with an error"
-}
-
 start_window_manager
-save_from_dialog
+save_through_dialog as_user "$INSTALLED/tavscr"
 grep -q "^n_size=030" "$CONFIG/tavscr/tavscr.ini" || fail "the save did not reach the configuration folder"
 grep -q "^back_color_r=160" "$CONFIG/tavscr/tavscr.ini" || fail "the save lost a value"
 
 # A user who has never saved gets the folder made on the first save.
 export XDG_CONFIG_HOME="$WORK/user/new/config"
-save_from_dialog
+save_through_dialog as_user "$INSTALLED/tavscr"
 [ -f "$XDG_CONFIG_HOME/tavscr/tavscr.ini" ] || fail "the first save made no settings file"
 [ "$(stat -c %u "$XDG_CONFIG_HOME/tavscr")" = 65534 ] || fail "the new folder is not the user's"
 [ "$(ls "$INSTALLED")" = "tavscr" ] || fail "something was written beside the installed program"

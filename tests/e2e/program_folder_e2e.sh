@@ -26,15 +26,7 @@ xdotool key shift
 wait_for_exit "$SAVER" 5 || fail "saver exited with an error"
 
 # The dialog's close command saves, into the same folder.
-"$FOLDER/tavscr" /c 2>"$WORK/stderr" &
-SAVER=$!
-DIALOG=$(wait_for_window "タボリンの動作環境")
-xdotool windowactivate --sync "$DIALOG" 2>/dev/null || true
-sleep 0.5
-xdotool key alt+c
-wait_for_window "タボリンスクリーンセーバー" >/dev/null
-xdotool key shift
-wait_for_exit "$SAVER" 5 || fail "saver exited with an error"
+save_through_dialog "$FOLDER/tavscr"
 grep -q "^n_size=030" "$FOLDER/tavscr.ini" || { cat -A "$FOLDER/tavscr.ini"; fail "the save did not reach that folder's tavscr.ini"; }
 grep -q "^back_color_b=160" "$FOLDER/tavscr.ini" || fail "the save lost a value"
 

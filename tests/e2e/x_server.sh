@@ -61,3 +61,17 @@ start_window_manager() {
     done
     fail "openbox did not start"
 }
+
+# Runs the command given with /c, saves with the dialog's close command, then ends the saver with a key.
+save_through_dialog() {
+    "$@" /c 2>"$WORK/stderr" &
+    local saver=$!
+    local dialog
+    dialog=$(wait_for_window "タボリンの動作環境")
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    sleep 0.5
+    xdotool key alt+c
+    wait_for_window "タボリンスクリーンセーバー" >/dev/null
+    xdotool key shift
+    wait_for_exit "$saver" 5 || fail "saver exited with an error"
+}
