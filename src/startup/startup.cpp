@@ -10,6 +10,7 @@
 #include "platform/instance_lock.h"
 #include "sim/creatures.h"
 #include "startup/display_depth.h"
+#include "startup/host_run.h"
 #include "startup/program.h"
 #include "startup/settings_loader.h"
 #include "ui/dialogs/form3.h"
@@ -85,6 +86,8 @@ int run_program(QApplication& app, const Launch& launch, Program& program)
         std::cerr << *message << '\n';
         return 1;
     }
+    if (launch.mode == Launch::Mode::host_window)
+        return run_in_host_window(program, launch);
     return run_standalone(app, launch, program);
 }
 

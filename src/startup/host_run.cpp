@@ -1,0 +1,105 @@
+// The host's window as the saver's screen: the same creatures on the same tick, drawn with xcb.
+#include "startup/host_run.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTimer>
+#include <cstdio>
+
+#include "startup/settings_loader.h"
+
+#ifdef TAVSCR_HAVE_XCB
+#include <qguiapplication_platform.h>
+
+#include "platform/host_window.h"
+#include "platform/termination_signals.h"
+#include "platform/twips_scale.h"
+#include "platform/x11_window_surface.h"
+#include "sim/animation_tick.h"
+#include "sim/creatures.h"
+#endif
+
+namespace tavscr {
+
+#ifdef TAVSCR_HAVE_XCB
+namespace {
+
+xcb_connection_t* qt_xcb_connection()
+{
+    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The saver in one host window: Timer1 draws; the window's events and the signals end it.
+class HostSaver final : public QObject {
+public:
+    HostSaver(Program& program, xcb_connection_t* connection, HostWindow& host,
+              TerminationSignals& termination)
+        : program(program), surface(connection, host.id(), host.size(), TwipsScale().twips_per_pixel())
+    {
+        connect(&host, &HostWindow::resized, this, &HostSaver::follow_size);
+        connect(&host, &HostWindow::exposed, this, &HostSaver::repaint);
+        connect(&host, &HostWindow::window_destroyed, this, &HostSaver::end);
+        connect(&termination, &TerminationSignals::received, this, &HostSaver::end);
+
+        Timer1.setTimerType(Qt::PreciseTimer);
+        connect(&Timer1, &QTimer::timeout, this, &HostSaver::Timer1_tick);
+        program.world.cur_n = 1;
+        init_creatures(program.world, program.settings, surface, program.random);
+        surface.flush();
+        // A Qt timer at 0 ms would fire without pause; 0 or less means no ticks at all.
+        if (program.settings.timer_int > 0)
+            Timer1.start(program.settings.timer_int);
+    }
+
+private:
+    void Timer1_tick()
+    {
+        animation_tick(program.world, program.settings, surface, program.random);
+        surface.flush();
+    }
+
+    void follow_size(QSize pixels) { surface.resize(pixels); }
+
+    void repaint(QRect exposed)
+    {
+        surface.repaint(exposed);
+        surface.flush();
+    }
+
+    void end()
+    {
+        Timer1.stop();
+        // exit(), not quit(): quit() asks the windows first and may be refused.
+        QCoreApplication::exit(0);
+    }
+
+    Program& program;
+    X11WindowSurface surface;
+    QTimer Timer1;
+};
+
+}  // namespace
+#endif
+
+int run_in_host_window(Program& program, const Launch& launch)
+{
+#ifdef TAVSCR_HAVE_XCB
+    // First of all, so that a host that ends us while we start is heard as soon as the loop runs.
+    TerminationSignals termination;
+    if (xcb_connection_t* connection = qt_xcb_connection()) {
+        HostWindow host(connection, launch.window);
+        if (!host.exists()) {
+            std::fprintf(stderr, "tavscr: there is no X window 0x%x to draw in\n", launch.window);
+            return 1;
+        }
+        load_settings(program.settings, program.paths.ini_path, launch.overrides);
+        HostSaver saver(program, connection, host, termination);
+        return QCoreApplication::exec();
+    }
+#endif
+    std::fprintf(stderr, "tavscr: drawing in a given window needs an X11 display\n");
+    return 1;
+}
+
+}  // namespace tavscr
