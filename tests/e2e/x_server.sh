@@ -12,7 +12,8 @@ PROGRAM="$WORK/tavscr"
 cp "$1" "$PROGRAM"
 cp "$(dirname "$1")/tavscr.hlp" "$WORK/" 2>/dev/null || true
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+# X_SCREEN may ask for another size; -noreset keeps the server as it is between two clients.
+Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
 XVFB_PID=$!
 cleanup() {
     pkill -KILL -f "^$WORK/" 2>/dev/null || true
