@@ -9,6 +9,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick openbox
     libxcb1-dev x11-xserver-utils xscreensaver xscreensaver-data-extra
     clang libclang-rt-14-dev
+    procps
 )
 
 missing=()
