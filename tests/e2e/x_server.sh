@@ -1,5 +1,6 @@
 # Shared by the end-to-end tests: a private X server, a private folder with a copy of the program.
 # Source it with the program's path as $1; it sets DISPLAY, WORK and PROGRAM and cleans up on exit.
+# X_SCREEN, when set, is the screen Xvfb makes (WIDTHxHEIGHTxDEPTH).
 
 set -euo pipefail
 
@@ -12,7 +13,7 @@ PROGRAM="$WORK/tavscr"
 cp "$1" "$PROGRAM"
 cp "$(dirname "$1")/tavscr.hlp" "$WORK/" 2>/dev/null || true
 
-# X_SCREEN may ask for another size; -noreset keeps the server as it is between two clients.
+# -noreset: a moment without clients must not restart the server under the next one.
 Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
 XVFB_PID=$!
 cleanup() {

@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, Launches, testing::Values(
     LaunchCase{"SlashCAndMore", {"/c", "x"}, {}, Mode::saver},
     LaunchCase{"SlashCWithWindowsParent", {"/c:1234"}, {}, Mode::saver},
     LaunchCase{"SlashS", {"/s"}, {}, Mode::saver},
+    LaunchCase{"JustC", {"c"}, {}, Mode::saver},
     LaunchCase{"UnknownOptionIsAnythingElse", {"--foo"}, {}, Mode::saver},
     LaunchCase{"UnderscoreIsNoOption", {"--timer_int", "5"}, {}, Mode::saver},
     LaunchCase{"OptionsComeOutBeforeSlashC", {"--timer-int", "5", "/c", "-max-n=3"}, {},
