@@ -13,6 +13,8 @@ struct FormatCase {
     std::uint32_t pixel;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
+
 class X11PixelFormatTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(X11PixelFormatTest, ChannelsLandInTheirMasksScaledAndRounded)
