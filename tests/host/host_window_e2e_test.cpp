@@ -41,13 +41,13 @@ std::string hex(xcb_window_t window)
 
 int area_of(const Pixels& pixels) { return pixels.area.width * pixels.area.height; }
 
-// Waits until the background covers most of the area; returns the last picture.
-Pixels wait_for_background(XTestDisplay& x, xcb_window_t window, Area area)
+// Waits until the background covers most of the area and a creature shows; returns the last picture.
+Pixels wait_for_creatures(XTestDisplay& x, xcb_window_t window, Area area)
 {
     Pixels shown;
     for (auto waited = 0ms; waited < 5s; waited += 100ms) {
         shown = x.read(window, area);
-        if (shown.count(background) > area_of(shown) * 8 / 10)
+        if (shown.count(background) > area_of(shown) * 8 / 10 && shown.count(creature) > 0)
             break;
         std::this_thread::sleep_for(100ms);
     }
@@ -73,7 +73,7 @@ protected:
 
     void TearDown() override { x.destroy(frame); }
 
-    Pixels wait_until_drawn() { return wait_for_background(x, window, {0, 0, 400, 300}); }
+    Pixels wait_until_drawn() { return wait_for_creatures(x, window, {0, 0, 400, 300}); }
 
     XTestDisplay x;
     xcb_window_t frame = 0;
@@ -181,7 +181,7 @@ TEST(HostRootWindow, RootWithoutTheVariableDrawsOnTheRootWindow)
     XTestDisplay x;
     ASSERT_TRUE(x.connected());
     ProgramProcess saver(program(), {"--root"}, std::nullopt);
-    expect_creatures_on_background(wait_for_background(x, x.root(), x.screen_area()));
+    expect_creatures_on_background(wait_for_creatures(x, x.root(), x.screen_area()));
     saver.send(SIGTERM);
     EXPECT_EQ(saver.wait_for_exit(prompt_end), 0);
 }
