@@ -37,8 +37,12 @@ std::optional<std::uint32_t> parse_window(const QString& text)
     return window;
 }
 
-std::string quoted(const QString& text)
+// The value as the complaint shows it: control characters as "?", so that a complaint stays one line.
+std::string quoted(QString text)
 {
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char('?');
     return '"' + text.toStdString() + '"';
 }
 

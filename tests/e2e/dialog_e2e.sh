@@ -2,11 +2,7 @@
 # The settings dialog in a real X server with a window manager: real clicks and keys, the save, the saver after it.
 source "$(dirname "$0")/x_server.sh"
 
-openbox >/dev/null 2>&1 &
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-done
+start_window_manager
 
 cat >"$WORK/tavscr.ini" <<'INI'
 ; my saver

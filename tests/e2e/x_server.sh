@@ -52,3 +52,13 @@ pixels_of() {
     convert "$1" -format %c histogram:info:- |
         awk -v want="$2" 'toupper($3) == toupper(want) { sub(":", "", $1); n += $1 } END { print n + 0 }'
 }
+
+# Starts openbox and waits until it manages the screen, for tests that need focus and activation.
+start_window_manager() {
+    openbox >/dev/null 2>&1 &
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}

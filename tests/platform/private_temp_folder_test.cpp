@@ -1,11 +1,13 @@
 // The per-user folder under the temporary folder: made private, and never another's or a link.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file_path.h"
 #include "platform/private_temp_folder.h"
 
 namespace tavscr {
@@ -17,13 +19,10 @@ class PrivateTempFolder : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "tavscr-temp-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        ASSERT_TRUE(folder.isValid());
+        root = to_path(folder.path());
         expected = root / ("tavscr-" + std::to_string(geteuid()));
     }
-    void TearDown() override { fs::remove_all(root); }
-
     static mode_t mode_of(const fs::path& path)
     {
         struct stat status {};
@@ -31,6 +30,7 @@ protected:
         return status.st_mode & 07777;
     }
 
+    QTemporaryDir folder;
     fs::path root;
     fs::path expected;
 };

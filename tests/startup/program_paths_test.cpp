@@ -1,7 +1,7 @@
 // Where the settings file and the help file are, in real folders of every kind of writability.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <QTemporaryDir>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,9 +39,8 @@ class ProgramPathsTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "tavscr-paths-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
+        ASSERT_TRUE(folder.isValid());
+        root = to_path(folder.path());
         program = root / "program";
         data = root / "data";
         config = root / "config";
@@ -52,7 +51,6 @@ protected:
     void TearDown() override
     {
         fs::permissions(program, fs::perms(0755));
-        fs::remove_all(root);
     }
 
     static void make_file(const fs::path& path, fs::perms mode)
@@ -67,6 +65,7 @@ protected:
         return program_paths(program_folder, config_folder, data);
     }
 
+    QTemporaryDir folder;
     fs::path root;
     fs::path program;
     fs::path data;

@@ -66,6 +66,7 @@ protected:
         poll->setInterval(5);
         QObject::connect(poll, &QTimer::timeout, poll, [this, poll] {
             QWidget* saver = visible_saver();
+            modal_seen = modal_seen || QApplication::activeModalWidget();
             if (!saver || QApplication::activeModalWidget())
                 return;
             poll->deleteLater();
@@ -79,19 +80,23 @@ protected:
     int run(const QStringList& arguments)
     {
         // Ends a run that never reaches its end, so that a failure does not hang the tests.
-        QTimer::singleShot(10000, qApp, [] {
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, &watchdog, [] {
             if (QWidget* modal = QApplication::activeModalWidget())
                 modal->close();
             QCoreApplication::exit(99);
         });
+        watchdog.start(10000);
         return run_program(*qApp, parse_launch(QStringList{"tavscr"} + arguments, {}), program);
     }
 
     QTemporaryDir folder;
     std::filesystem::path ini;
     Program program{ProgramPaths{folder.filePath("tavscr.hlp"), to_path(folder.filePath("tavscr.ini"))}};
+    QTimer watchdog;
     Moment in_dialog;
     Moment in_saver;
+    bool modal_seen = false;
 };
 
 TEST_F(StartupTest, SlashCShowsTheDialogWithThePointerThenTheSaverWithoutIt)
@@ -121,11 +126,9 @@ TEST_F(StartupTest, SlashCShowsTheDialogWithThePointerThenTheSaverWithoutIt)
 
 TEST_F(StartupTest, WithoutSlashCTheSaverComesAtOnceWithTheFilesInterval)
 {
-    bool dialog_shown = false;
-    on_next_modal([&dialog_shown](QWidget&) { dialog_shown = true; });
     end_saver_once_shown();
     EXPECT_EQ(run({"/s"}), 0);
-    EXPECT_FALSE(dialog_shown);
+    EXPECT_FALSE(modal_seen);
     ASSERT_TRUE(in_saver.seen);
     EXPECT_EQ(in_saver.display_count, -1);
     EXPECT_TRUE(in_saver.pointer_hidden);
