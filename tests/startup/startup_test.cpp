@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 
 #include "platform/display_cursor.h"
@@ -145,9 +146,15 @@ TEST_F(StartupTest, ASecondCopyEndsBeforeReadingAnything)
     EXPECT_EQ(visible_saver(), nullptr);
 }
 
-TEST_F(StartupTest, AWindowOptionWithoutAWindowEndsWithExitCode1)
+TEST_F(StartupTest, AWindowOptionWithoutAWindowEndsWithExitCode1AfterTheComplaints)
 {
-    EXPECT_EQ(run({"--window-id", "none"}), 1);
+    testing::internal::CaptureStderr();
+    const int code = run({"--max-n", "many", "--window-id", "none"});
+    const std::string stderr_text = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(std::count(stderr_text.begin(), stderr_text.end(), '\n'), 2) << stderr_text;
+    EXPECT_NE(stderr_text.find("--max-n"), std::string::npos) << stderr_text;
+    EXPECT_NE(stderr_text.find("--window-id"), std::string::npos) << stderr_text;
     EXPECT_EQ(program.settings, Settings{});
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
