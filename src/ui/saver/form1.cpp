@@ -68,7 +68,8 @@ Form1::Form1(const Settings& settings, World& world, RandomSource& random, Mouse
         // Qt keeps no picture of a window it does not paint: the points go straight to the X server.
         setAttribute(Qt::WA_NativeWindow);
         setAttribute(Qt::WA_PaintOnScreen);
-        direct.emplace(connection, static_cast<std::uint32_t>(winId()), size(), twips);
+        direct.emplace(connection, static_cast<std::uint32_t>(winId()), device_size(),
+                       twips / devicePixelRatioF());
     }
 #endif
     if (!draws_directly())
@@ -159,6 +160,12 @@ void Form1::flush_frame()
     update(canvas->take_dirty());
 }
 
+QSize Form1::device_size() const
+{
+    // The X window has the screen's own pixels, which high-DPI scaling makes more than Qt's.
+    return (QSizeF(size()) * devicePixelRatioF()).toSize();
+}
+
 QPaintEngine* Form1::paintEngine() const
 {
     return draws_directly() ? nullptr : QWidget::paintEngine();
@@ -169,8 +176,9 @@ void Form1::paintEvent(QPaintEvent* event)
 #ifdef TAVSCR_HAVE_XCB
     if (direct) {
         // Nothing is kept of what was covered: the creatures come back point by point.
+        const qreal ratio = devicePixelRatioF();
         for (const QRect& rect : event->region())
-            direct->repaint(rect);
+            direct->repaint(QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toAlignedRect());
         direct->flush();
         return;
     }
@@ -184,7 +192,7 @@ void Form1::resizeEvent(QResizeEvent*)
 {
 #ifdef TAVSCR_HAVE_XCB
     if (direct) {
-        direct->resize(size());
+        direct->resize(device_size());
         return;
     }
 #endif

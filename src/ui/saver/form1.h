@@ -58,6 +58,7 @@ private:
     void Timer1_tick();
     void flush_frame();
     void try_grab();
+    QSize device_size() const;
     void end_once();
 
     const Settings& settings;
