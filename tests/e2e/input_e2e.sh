@@ -46,4 +46,17 @@ for button in 4 5; do
     xdotool click $button
     wait_for_exit "$SAVER" 5 || fail "saver exited with an error after wheel button $button"
 done
+# While another client holds the keyboard the saver still runs, with the pointer, and a movement ends it.
+"$X_CLIENT" hold-keyboard >"$WORK/holder" &
+HOLDER=$!
+for _ in $(seq 50); do grep -q ready "$WORK/holder" && break; sleep 0.1; done
+grep -q ready "$WORK/holder" || fail "the other client could not hold the keyboard"
+start_saver
+sleep 1.5
+kill -0 "$SAVER" || fail "the saver ended without its keyboard grab"
+xdotool mousemove 100 100
+sleep 0.3
+xdotool mousemove 300 200
+wait_for_exit "$SAVER" 5 || fail "saver exited with an error without its keyboard grab"
+kill "$HOLDER"
 echo "PASS"

@@ -2,6 +2,7 @@
 // passive grab of one key the way a window manager's key binding does.
 //   x_client cover X Y WIDTH HEIGHT MILLISECONDS   a white window on top, then gone; exits
 //   x_client grab-key KEYCODE                      prints "pressed" for every press it receives
+//   x_client hold-keyboard                         holds the whole keyboard until it is killed
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +53,24 @@ int grab_key(xcb_connection_t* connection, xcb_screen_t* screen, char** args)
     return 0;
 }
 
+int hold_keyboard(xcb_connection_t* connection, xcb_screen_t* screen)
+{
+    const auto cookie = xcb_grab_keyboard(connection, 1, screen->root, XCB_CURRENT_TIME,
+                                          XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    xcb_grab_keyboard_reply_t* reply = xcb_grab_keyboard_reply(connection, cookie, nullptr);
+    const bool held = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    std::free(reply);
+    if (!held) {
+        std::fprintf(stderr, "keyboard grab refused\n");
+        return 1;
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    while (xcb_generic_event_t* event = xcb_wait_for_event(connection))
+        std::free(event);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -65,6 +84,8 @@ int main(int argc, char** argv)
         return cover(connection, screen, argv + 2);
     if (command == "grab-key" && argc == 3)
         return grab_key(connection, screen, argv + 2);
-    std::fprintf(stderr, "usage: x_client cover X Y WIDTH HEIGHT MS | grab-key KEYCODE\n");
+    if (command == "hold-keyboard" && argc == 2)
+        return hold_keyboard(connection, screen);
+    std::fprintf(stderr, "usage: x_client cover X Y WIDTH HEIGHT MS | grab-key KEYCODE | hold-keyboard\n");
     return 2;
 }

@@ -131,11 +131,13 @@ void Form1::grab_input()
 void Form1::try_grab()
 {
     // A grab fails while the window is not yet viewable or another client holds one; after a few
-    // tries the saver goes on without it.
+    // tries the saver goes on without what it could not get.
     QWindow* window = windowHandle();
-    const bool grabbed = window && !ended && window->setKeyboardGrabEnabled(true) &&
-                         window->setMouseGrabEnabled(true);
-    if (grabbed || --grab_tries_left <= 0 || ended)
+    if (window && !ended) {
+        keyboard_grabbed = keyboard_grabbed || window->setKeyboardGrabEnabled(true);
+        pointer_grabbed = pointer_grabbed || window->setMouseGrabEnabled(true);
+    }
+    if ((keyboard_grabbed && pointer_grabbed) || --grab_tries_left <= 0 || ended)
         grab_retry.stop();
     else if (!grab_retry.isActive())
         grab_retry.start();
