@@ -57,7 +57,8 @@ bool HostWindow::select_events()
 {
     auto attributes = take_reply(xcb_get_window_attributes_reply(
         connection, xcb_get_window_attributes(connection, window), nullptr));
-    if (!attributes)
+    // An input-only window takes no drawing: every point would come back as an error.
+    if (!attributes || attributes->_class == XCB_WINDOW_CLASS_INPUT_ONLY)
         return false;
     const std::uint32_t mask =
         attributes->your_event_mask | XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_EXPOSURE;

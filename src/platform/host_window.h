@@ -20,7 +20,7 @@ public:
     HostWindow(xcb_connection_t* connection, std::uint32_t window);
     ~HostWindow() override;
 
-    bool exists() const { return found; }  // false when the id names no window
+    bool exists() const { return found; }  // false when the id names no window that shows anything
     std::uint32_t id() const { return window; }
     QSize size() const { return pixels; }  // as the X server reports it
 

@@ -170,10 +170,15 @@ TEST_F(HostWindowRun, PointerAndKeysOverThePreviewEndNothing)
     EXPECT_EQ(saver.wait_for_exit(prompt_end), 0);
 }
 
-TEST_F(HostWindowRun, ExitsWithAnErrorForAWindowThatDoesNotExist)
+TEST_F(HostWindowRun, ExitsWithAnErrorForAWindowThatCannotShowAnything)
 {
-    ProgramProcess saver(program(), {"--window-id", "0x7ffffff0"}, std::nullopt);
-    EXPECT_EQ(saver.wait_for_exit(prompt_end), 1);
+    ProgramProcess missing(program(), {"--window-id", "0x7ffffff0"}, std::nullopt);
+    EXPECT_EQ(missing.wait_for_exit(prompt_end), 1);
+
+    const xcb_window_t input_only = x.create_input_only_window({0, 0, 100, 100});
+    ProgramProcess blind(program(), {"--window-id", hex(input_only)}, std::nullopt);
+    EXPECT_EQ(blind.wait_for_exit(prompt_end), 1);
+    x.destroy(input_only);
 }
 
 TEST(HostRootWindow, RootWithoutTheVariableDrawsOnTheRootWindow)

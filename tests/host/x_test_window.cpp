@@ -84,6 +84,18 @@ xcb_window_t XTestDisplay::create_window(xcb_window_t parent, Area area, std::ui
     return window;
 }
 
+xcb_window_t XTestDisplay::create_input_only_window(Area area)
+{
+    const xcb_window_t window = xcb_generate_id(connection);
+    xcb_create_window(connection, 0, window, root(), static_cast<std::int16_t>(area.x),
+                      static_cast<std::int16_t>(area.y), static_cast<std::uint16_t>(area.width),
+                      static_cast<std::uint16_t>(area.height), 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_map_window(connection, window);
+    sync();
+    return window;
+}
+
 void XTestDisplay::resize(xcb_window_t window, int width, int height)
 {
     const std::uint32_t values[] = {static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height)};

@@ -39,6 +39,7 @@ public:
 
     // A mapped window with a plain background colour; the parent 0 is the root window.
     xcb_window_t create_window(xcb_window_t parent, Area area, std::uint32_t rgb);
+    xcb_window_t create_input_only_window(Area area);
     void resize(xcb_window_t window, int width, int height);
     void destroy(xcb_window_t window);
     Pixels read(xcb_window_t window, Area area);
