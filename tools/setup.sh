@@ -7,8 +7,10 @@ packages=(
     qt6-base-dev fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick openbox
+    libxcb1-dev x11-xserver-utils xscreensaver xscreensaver-data-extra
     clang libclang-rt-14-dev
-    dpkg-dev fakeroot file lintian desktop-file-utils appstream libxml2-utils groff-base xscreensaver
+    dpkg-dev fakeroot file lintian desktop-file-utils appstream libxml2-utils groff-base
+    procps
 )
 
 missing=()

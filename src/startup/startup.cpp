@@ -8,13 +8,13 @@
 #include <optional>
 
 #include "platform/instance_lock.h"
-#include "sim/creatures.h"
 #include "startup/display_depth.h"
+#include "startup/host_run.h"
 #include "startup/program.h"
 #include "startup/settings_loader.h"
 #include "ui/dialogs/form3.h"
 #include "ui/saver/end_saver.h"
-#include "ui/saver/form1.h"
+#include "ui/saver/saver_windows.h"
 #include "ui/saver/program_icon.h"
 
 namespace tavscr {
@@ -26,11 +26,11 @@ std::uint64_t clock_now()
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-void show_settings_dialog(Program& program, Form1& form1)
+void show_settings_dialog(Program& program, SaverWindows& windows)
 {
-    Form3 dialog({program.settings, std::span(&program.world, 1), program.paths.ini_path,
+    Form3 dialog({program.settings, windows.worlds(), program.paths.ini_path,
                   program.paths.help_path, program.help});
-    QObject::connect(&dialog, &Form3::timer_int_changed, &form1, &Form1::apply_timer_interval);
+    QObject::connect(&dialog, &Form3::timer_int_changed, &windows, &SaverWindows::apply_timer_interval);
     dialog.exec();
 }
 
@@ -42,22 +42,22 @@ int run_standalone(QApplication& app, const Launch& launch, Program& program)
         return 0;
 
     app.setWindowIcon(program_icon());
-    std::optional<Form1> form1;
-    load_settings(program.settings, program.paths.ini_path, launch.overrides, [&program, &form1] {
-        form1.emplace(program.settings, program.world, program.random);
-        form1->apply_timer_interval();
+    std::optional<SaverWindows> windows;
+    load_settings(program.settings, program.paths.ini_path, launch.overrides, [&program, &windows] {
+        windows.emplace(program.settings, program.random);
+        windows->apply_timer_interval();
     });
-    program.world.cur_n = 1;
+    windows->set_cur_n(1);
 
     if (launch.mode == Launch::Mode::settings_then_saver)
-        show_settings_dialog(program, *form1);
+        show_settings_dialog(program, *windows);
 
-    init_creatures(program.world, program.settings, form1->surface(), program.random);
+    windows->init_creatures();
     hide_pointer(program.cursor);
-    QObject::connect(&*form1, &Form1::input_ends_saver, &*form1, [&program, &form1] {
-        end_saver(*form1, program.help, program.paths.help_path, program.cursor);
+    QObject::connect(&*windows, &SaverWindows::input_ends_saver, &*windows, [&program, &windows] {
+        end_saver(windows->main_window(), program.help, program.paths.help_path, program.cursor);
     });
-    form1->show_saver();
+    windows->show();
     return app.exec();
 }
 
@@ -85,6 +85,8 @@ int run_program(QApplication& app, const Launch& launch, Program& program)
         std::cerr << *message << '\n';
         return 1;
     }
+    if (launch.mode == Launch::Mode::host_window)
+        return run_in_host_window(program, launch);
     return run_standalone(app, launch, program);
 }
 

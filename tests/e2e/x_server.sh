@@ -13,7 +13,8 @@ PROGRAM="$WORK/tavscr"
 cp "$1" "$PROGRAM"
 cp "$(dirname "$1")/tavscr.hlp" "$WORK/" 2>/dev/null || true
 
-Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768x24}" -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+# -noreset: a moment without clients must not restart the server under the next one.
+Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
 XVFB_PID=$!
 cleanup() {
     pkill -KILL -f "^$WORK/" 2>/dev/null || true
