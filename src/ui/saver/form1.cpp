@@ -110,7 +110,8 @@ void Form1::Timer1_tick()
 
 QPaintEngine* Form1::paintEngine() const
 {
-    return draws_directly() ? nullptr : QWidget::paintEngine();
+    // None either before the drawing path is set: the native window is made before that.
+    return !drawing || draws_directly() ? nullptr : QWidget::paintEngine();
 }
 
 void Form1::paintEvent(QPaintEvent* event)
