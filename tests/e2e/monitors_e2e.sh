@@ -56,4 +56,9 @@ xdotool mousemove 610 400
 sleep 0.3
 xdotool mousemove 700 400
 wait_for_exit "$SAVER" 5 || fail "saver exited with an error after a movement across"
+# A click on the right monitor, whose window does not hold the pointer grab.
+xdotool mousemove 1000 400
+start_saver
+xdotool click 1
+wait_for_exit "$SAVER" 5 || fail "saver exited with an error after a click on the right"
 echo "PASS"
