@@ -2,7 +2,6 @@
 #include "platform/instance_lock.h"
 
 #include <QDir>
-#include <QStandardPaths>
 
 #include "platform/file_path.h"
 #include "platform/private_temp_folder.h"
@@ -38,8 +37,9 @@ bool InstanceLock::lock_at(const QString& path)
 
 QString InstanceLock::runtime_path()
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/tavscr.lock");
+    // Read directly: Qt's own lookup warns on stderr when the variable is unset, as hosts leave it.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return QDir::isAbsolutePath(runtime) ? runtime + QStringLiteral("/tavscr.lock") : QString();
 }
 
 QString InstanceLock::fallback_path()
