@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick openbox
     clang libclang-rt-14-dev
-    libxfixes-dev
+    libxfixes-dev sway grim wtype qt6-wayland
 )
 
 missing=()

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# The saver on Wayland: a headless sway with two outputs, a virtual keyboard and a virtual pointer.
+# Every output shows creatures with the pointer hidden, and a key (whichever output has the focus),
+# a click or a second movement ends the saver with exit code 0.
+# Arguments: the program, then the wayland_pointer helper.
+set -euo pipefail
+
+fail() { echo "FAIL: $*" >&2; tail -20 "$WORK/stderr" "$WORK/sway.log" 2>/dev/null >&2; exit 1; }
+
+# sway refuses to run as root, so root runs everything here as the unprivileged user nobody.
+as_nobody=()
+if [ "$(id -u)" -eq 0 ]; then
+    as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    "${as_nobody[@]}" true 2>/dev/null || { echo "SKIP: cannot switch to an unprivileged user"; exit 0; }
+fi
+
+WORK=$(mktemp -d)
+chmod 755 "$WORK"
+mkdir -m 700 "$WORK/runtime" "$WORK/home"
+cp "$1" "$WORK/tavscr"
+cp "$2" "$WORK/wayland_pointer"
+[ ${#as_nobody[@]} -eq 0 ] || chown -R 65534:65534 "$WORK"
+SWAY_PID=""
+WAYLAND_DISPLAY=""  # known once sway has chosen it
+SWAYSOCK="$WORK/runtime/sway.sock"
+KEYBOARD_PID=""
+cleanup() {
+    [ -z "${POINTER:-}" ] || exec {POINTER}>&-
+    pkill -KILL -f "^$WORK/" 2>/dev/null || true
+    for pid in $KEYBOARD_PID $SWAY_PID; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# Runs a command as that user, in the desktop's environment only.
+desktop() {
+    "${as_nobody[@]}" env -i PATH=/usr/bin:/bin HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" \
+        WAYLAND_DISPLAY="$WAYLAND_DISPLAY" SWAYSOCK="$SWAYSOCK" "$@"
+}
+
+# Two outputs of 640x480 side by side. sway 1.7 headless repaints a full-screen window on an
+# output without the focus only when every frame is rendered in full (damage=rerender).
+cat >"$WORK/sway.cfg" <<'CFG'
+output HEADLESS-1 resolution 640x480 position 0 0
+output HEADLESS-2 resolution 640x480 position 640 0
+CFG
+desktop WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+    sway -D damage=rerender -c "$WORK/sway.cfg" >"$WORK/sway.log" 2>&1 &
+SWAY_PID=$!
+for _ in $(seq 100); do
+    WAYLAND_DISPLAY=$(cd "$WORK/runtime" && ls -1 | grep -E '^wayland-[0-9]+$' | head -1) || true
+    [ -n "$WAYLAND_DISPLAY" ] && desktop swaymsg -t get_version >/dev/null 2>&1 && break
+    sleep 0.1
+done
+desktop swaymsg -t get_version >/dev/null || fail "sway did not start"
+desktop swaymsg create_output >/dev/null
+for _ in $(seq 50); do
+    [ "$(desktop swaymsg -t get_outputs | grep -c '"name": "HEADLESS-')" -eq 2 ] && break
+    sleep 0.1
+done
+
+# A keyboard and a pointer on the seat for the whole test, as on a real desktop.
+desktop wtype -s 600000 &
+KEYBOARD_PID=$!
+exec {POINTER}> >(desktop "$WORK/wayland_pointer" 1280 480 >"$WORK/pointer.log" 2>&1)
+pointer() { echo "$*" >&"$POINTER"; sleep 0.3; }
+
+cat >"$WORK/tavscr.ini" <<'INI'
+[Control]
+timer_int=002
+max_n=030
+fission=100
+n_leng=100
+n_size=060
+color_flg=1
+const_color_r=000
+const_color_g=256
+const_color_b=000
+back_color_flg=1
+back_color_r=000
+back_color_g=000
+back_color_b=160
+INI
+[ ${#as_nobody[@]} -eq 0 ] || chown 65534:65534 "$WORK/tavscr.ini"
+
+SAVER=""
+# Starts the saver and waits until it shows a window on every output.
+start_saver() {
+    desktop QT_QPA_PLATFORM=wayland "$WORK/tavscr" 2>"$WORK/stderr" &
+    SAVER=$!
+    local windows=0
+    for _ in $(seq 100); do
+        windows=$(desktop swaymsg -t get_tree | grep -c '"name": "タボリンスクリーンセーバー"') || true
+        [ "$windows" -ge 2 ] && break
+        sleep 0.1
+    done
+    [ "$windows" -ge 2 ] || fail "$windows saver window(s) for two outputs"
+    sleep 1
+}
+
+# Ends with success once the saver has ended with exit code 0 within five seconds.
+saver_ends_cleanly() {
+    timeout 5 tail --pid="$SAVER" -f /dev/null || fail "$1 did not end the saver"
+    wait "$SAVER" || fail "the saver ended with code $? after $1"
+    echo "$1 ends the saver"
+}
+
+# Background and creatures only: the window covers the output, and no pointer is drawn over it.
+output_shows_the_saver() {
+    local output=$1 shot="$WORK/$1.png" total=$((640 * 480))
+    desktop grim ${2:+-c} -o "$output" - >"$shot"
+    local colours background creatures
+    colours=$(convert "$shot" -format %c histogram:info:- | awk '{ n++ } END { print n }')
+    background=$(convert "$shot" -format %c histogram:info:- | awk '/#0000A0/ { sub(":", "", $1); print $1 }')
+    creatures=$(convert "$shot" -format %c histogram:info:- | awk '/#00FF00/ { sub(":", "", $1); print $1 }')
+    echo "$output${2:+ with the pointer}: background ${background:-0}, creatures ${creatures:-0} of $total pixels, $colours colours"
+    [ "${background:-0}" -gt $((total * 9 / 10)) ] || fail "$output is not covered by the saver"
+    [ "${creatures:-0}" -gt 20 ] || fail "no creatures on $output"
+    [ "$colours" -eq 2 ] || fail "$output shows colours other than background and creatures${2:+: the pointer?}"
+}
+
+# Pointer resting on the first output: creatures everywhere, the pointer hidden, a key ends it.
+pointer move 320 240
+start_saver
+output_shows_the_saver HEADLESS-1 pointer
+output_shows_the_saver HEADLESS-2
+desktop swaymsg focus output HEADLESS-1 >/dev/null
+desktop wtype -k Shift_L
+saver_ends_cleanly "a key on the first output"
+
+# The focus on the second output, with the pointer resting there.
+pointer move 960 240
+start_saver
+output_shows_the_saver HEADLESS-2 pointer
+desktop swaymsg focus output HEADLESS-2 >/dev/null
+desktop wtype a
+saver_ends_cleanly "a key on the second output"
+
+start_saver
+pointer click
+saver_ends_cleanly "a click on the second output"
+
+start_saver
+pointer move 900 200
+pointer move 980 260
+saver_ends_cleanly "a second movement on the second output"
+echo "PASS"
