@@ -66,22 +66,10 @@ KEYBOARD_PID=$!
 exec {POINTER}> >(desktop "$WORK/wayland_pointer" 1280 480 >"$WORK/pointer.log" 2>&1)
 pointer() { echo "$*" >&"$POINTER"; sleep 0.3; }
 
-cat >"$WORK/tavscr.ini" <<'INI'
-[Control]
-timer_int=002
-max_n=030
-fission=100
-n_leng=100
-n_size=060
-color_flg=1
-const_color_r=000
-const_color_g=256
-const_color_b=000
-back_color_flg=1
-back_color_r=000
-back_color_g=000
-back_color_b=160
-INI
+# Quick, crowded, long creatures in green on dark blue, the colours the screenshots look for.
+printf '%s\n' '[Control]' timer_int=002 max_n=030 fission=100 n_leng=100 n_size=060 color_flg=1 \
+    const_color_r=000 const_color_g=256 const_color_b=000 \
+    back_color_flg=1 back_color_r=000 back_color_g=000 back_color_b=160 >"$WORK/tavscr.ini"
 [ ${#as_nobody[@]} -eq 0 ] || chown 65534:65534 "$WORK/tavscr.ini"
 
 SAVER=""
@@ -110,10 +98,11 @@ saver_ends_cleanly() {
 output_shows_the_saver() {
     local output=$1 shot="$WORK/$1.png" total=$((640 * 480))
     desktop grim ${2:+-c} -o "$output" - >"$shot"
-    local colours background creatures
-    colours=$(convert "$shot" -format %c histogram:info:- | awk '{ n++ } END { print n }')
-    background=$(convert "$shot" -format %c histogram:info:- | awk '/#0000A0/ { sub(":", "", $1); print $1 }')
-    creatures=$(convert "$shot" -format %c histogram:info:- | awk '/#00FF00/ { sub(":", "", $1); print $1 }')
+    local histogram colours background creatures
+    histogram=$(convert "$shot" -format %c histogram:info:-)
+    colours=$(wc -l <<<"$histogram")
+    background=$(awk '/#0000A0/ { sub(":", "", $1); print $1 }' <<<"$histogram")
+    creatures=$(awk '/#00FF00/ { sub(":", "", $1); print $1 }' <<<"$histogram")
     echo "$output${2:+ with the pointer}: background ${background:-0}, creatures ${creatures:-0} of $total pixels, $colours colours"
     [ "${background:-0}" -gt $((total * 9 / 10)) ] || fail "$output is not covered by the saver"
     [ "${creatures:-0}" -gt 20 ] || fail "no creatures on $output"
