@@ -10,7 +10,7 @@
 #include "startup/program.h"
 #include "ui/dialogs/form3.h"
 #include "ui/saver/end_saver.h"
-#include "ui/saver/form1.h"
+#include "ui/saver/saver_windows.h"
 #include "ui/saver/program_icon.h"
 
 namespace tavscr {
@@ -22,11 +22,11 @@ std::uint64_t clock_now()
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-void show_settings_dialog(Program& program, Form1& form1)
+void show_settings_dialog(Program& program, SaverWindows& windows)
 {
-    Form3 dialog({program.settings, program.world, program.paths.ini_path, program.paths.help_path,
-                  program.help});
-    QObject::connect(&dialog, &Form3::timer_int_changed, &form1, &Form1::apply_timer_interval);
+    Form3 dialog({program.settings, windows.worlds().front(), program.paths.ini_path,
+                  program.paths.help_path, program.help});
+    QObject::connect(&dialog, &Form3::timer_int_changed, &windows, &SaverWindows::apply_timer_interval);
     dialog.exec();
 }
 
@@ -53,20 +53,20 @@ int run_program(QApplication& app)
     Program program(program_paths(QCoreApplication::applicationDirPath()));
 
     read_setting(program.settings, setting_keys.front(), program.paths.ini_path);
-    Form1 form1(program.settings, program.world, program.random);
-    form1.apply_timer_interval();
+    SaverWindows windows(program.settings, program.random);
+    windows.apply_timer_interval();
     read_settings(program.settings, std::span(setting_keys).subspan(1), program.paths.ini_path);
-    program.world.cur_n = 1;
+    windows.set_cur_n(1);
 
     if (asks_for_settings_dialog(QCoreApplication::arguments()))
-        show_settings_dialog(program, form1);
+        show_settings_dialog(program, windows);
 
-    init_creatures(program.world, program.settings, form1.surface(), program.random);
+    windows.init_creatures();
     hide_pointer(program.cursor);
-    QObject::connect(&form1, &Form1::input_ends_saver, &form1, [&program, &form1] {
-        end_saver(form1, program.help, program.paths.help_path, program.cursor);
+    QObject::connect(&windows, &SaverWindows::input_ends_saver, &windows, [&program, &windows] {
+        end_saver(windows.main_window(), program.help, program.paths.help_path, program.cursor);
     });
-    form1.show_saver();
+    windows.show();
     return app.exec();
 }
 

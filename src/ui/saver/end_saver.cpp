@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/display_cursor.h"
 #include "platform/help_viewer.h"
@@ -18,6 +19,15 @@ void close_window_named(const QString& name)
             window->close();
 }
 
+void release_input_grabs()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (QWindow* handle = window->windowHandle()) {
+            handle->setKeyboardGrabEnabled(false);
+            handle->setMouseGrabEnabled(false);
+        }
+}
+
 }  // namespace
 
 void restore_pointer(DisplayCursor& cursor)
@@ -31,6 +41,7 @@ void restore_pointer(DisplayCursor& cursor)
 
 void end_saver(QWidget& saver, HelpViewer& help, const QString& help_path, DisplayCursor& cursor)
 {
+    release_input_grabs();
     help.win_help(&saver, help_path, HelpViewer::Command::quit);
     restore_pointer(cursor);
     close_window_named(QStringLiteral("Form3"));
