@@ -33,10 +33,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Runs a command as that user, in the desktop's environment only.
+# Runs a command as that user, in the desktop's environment only. In a subshell of its own (a
+# command started with &, a pipeline, a substitution) the command takes the subshell's place, so
+# that $! is its own id and the clean-up ends it.
 desktop() {
-    "${as_nobody[@]}" env -i PATH=/usr/bin:/bin HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime" \
-        WAYLAND_DISPLAY="$WAYLAND_DISPLAY" SWAYSOCK="$SWAYSOCK" "$@"
+    local command=("${as_nobody[@]}" env -i PATH=/usr/bin:/bin HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime"
+        WAYLAND_DISPLAY="$WAYLAND_DISPLAY" SWAYSOCK="$SWAYSOCK" "$@")
+    [ "$BASHPID" = "$$" ] || exec "${command[@]}"
+    "${command[@]}"
 }
 
 # Two outputs of 640x480 side by side. sway 1.7 headless repaints a full-screen window on an
@@ -130,8 +134,12 @@ start_saver
 pointer click
 saver_ends_cleanly "a click on the second output"
 
+# The pointer rests on the second output; its first movement only records where it is.
 start_saver
 pointer move 900 200
-pointer move 980 260
-saver_ends_cleanly "a second movement on the second output"
+kill -0 "$SAVER" 2>/dev/null || fail "the first movement ended the saver"
+# A jump onto the other output only enters its window; the movement that follows there ends it.
+pointer move 300 260
+pointer move 310 270
+saver_ends_cleanly "a movement on the first output after one on the second"
 echo "PASS"
