@@ -113,20 +113,21 @@ output_shows_the_saver() {
     [ "$colours" -eq 2 ] || fail "$output shows colours other than background and creatures${2:+: the pointer?}"
 }
 
-# Pointer resting on the first output: creatures everywhere, the pointer hidden, a key ends it.
+# The focus and the pointer on the first output: creatures everywhere, the pointer hidden, and a
+# key ends the saver.
+desktop swaymsg focus output HEADLESS-1 >/dev/null
 pointer move 320 240
 start_saver
 output_shows_the_saver HEADLESS-1 pointer
 output_shows_the_saver HEADLESS-2
-desktop swaymsg focus output HEADLESS-1 >/dev/null
 desktop wtype -k Shift_L
 saver_ends_cleanly "a key on the first output"
 
-# The focus on the second output, with the pointer resting there.
+# The same with the focus and the pointer on the second output when the saver starts.
+desktop swaymsg focus output HEADLESS-2 >/dev/null
 pointer move 960 240
 start_saver
 output_shows_the_saver HEADLESS-2 pointer
-desktop swaymsg focus output HEADLESS-2 >/dev/null
 desktop wtype a
 saver_ends_cleanly "a key on the second output"
 
