@@ -130,23 +130,36 @@ void X11WindowSurface::send_fills()
     fills.clear();
 }
 
+void X11WindowSurface::drop_overwritten()
+{
+    // Walking back from the newest point, a place already seen was drawn over later in this flush.
+    std::size_t table_size = 64;
+    while (table_size < 2 * points.size())
+        table_size *= 2;
+    seen.assign(table_size, no_place);
+    std::size_t kept = points.size();
+    for (std::size_t i = points.size(); i-- > 0;) {
+        const std::uint32_t place = points[i].place();
+        std::size_t slot = (place * 2654435761u) & (table_size - 1);
+        while (seen[slot] != no_place && seen[slot] != place)
+            slot = (slot + 1) & (table_size - 1);
+        if (seen[slot] == place)
+            continue;
+        seen[slot] = place;
+        points[--kept] = points[i];
+    }
+    points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(kept));
+}
+
 void X11WindowSurface::send_points()
 {
-    // Only a pixel's last colour counts; once each pixel is named once, the colours can go in any
-    // order, so the background (the graphics context's colour after the fills) goes first.
-    std::stable_sort(points.begin(), points.end(),
-                     [](const PendingPoint& a, const PendingPoint& b) { return a.place() < b.place(); });
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < points.size(); ++i)
-        if (i + 1 == points.size() || points[i + 1].place() != points[i].place())
-            points[kept++] = points[i];
-    points.resize(kept);
+    // Once each pixel is named once, the colours can go in any order: the wipes first, in the colour
+    // the context has after the fills, then each other colour's points together.
+    drop_overwritten();
     const std::uint32_t background_pixel = format.pixel(background);
-    std::sort(points.begin(), points.end(), [&](const PendingPoint& a, const PendingPoint& b) {
-        const bool a_wipe = a.pixel == background_pixel;
-        const bool b_wipe = b.pixel == background_pixel;
-        return a_wipe != b_wipe ? a_wipe : a.pixel < b.pixel;
-    });
+    const auto heads = std::partition(points.begin(), points.end(),
+                                      [&](const PendingPoint& point) { return point.pixel == background_pixel; });
+    std::sort(heads, points.end(), [](const PendingPoint& a, const PendingPoint& b) { return a.pixel < b.pixel; });
 
     for (std::size_t i = 0; i < points.size();) {
         const std::uint32_t pixel = points[i].pixel;

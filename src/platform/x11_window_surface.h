@@ -40,7 +40,10 @@ private:
 
     void set_foreground(std::uint32_t pixel);
     void send_fills();
+    void drop_overwritten();  // keeps only each pixel's last point
     void send_points();
+
+    static constexpr std::uint32_t no_place = 0xFFFFFFFF;  // no pixel has it: rows stay below 32768
 
     xcb_connection_t* connection;
     xcb_window_t window;
@@ -52,6 +55,7 @@ private:
     std::uint32_t foreground = 0;  // the graphics context's, as last sent
     std::vector<PendingPoint> points;    // in the order drawn
     std::vector<xcb_point_t> run;        // one colour's points, reused for every request
+    std::vector<std::uint32_t> seen;     // places met by drop_overwritten, an open-addressing set
     std::vector<xcb_rectangle_t> fills;  // all in the background colour, sent before the points
 };
 

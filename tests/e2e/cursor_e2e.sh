@@ -5,8 +5,6 @@
 source "$(dirname "$0")/x_server.sh"
 CURSOR_PIXELS=$2
 
-# A client stays connected: the server resets when its last client leaves, and forgets the monitors.
-xprop -root -spy >/dev/null 2>&1 &
 xrandr --setmonitor L 512/135x768/203+0+0 screen >/dev/null
 xrandr --setmonitor R 512/135x768/203+512+0 none >/dev/null
 [ "$(xrandr --listmonitors | head -1)" = "Monitors: 2" ] || fail "no two monitors: $(xrandr --listmonitors)"

@@ -1,5 +1,6 @@
 # Shared by the end-to-end tests: a private X server, a private folder with a copy of the program.
 # Source it with the program's path as $1; it sets DISPLAY, WORK and PROGRAM and cleans up on exit.
+# XVFB_SCREEN, set before, chooses the screen (default 1024x768x24).
 
 set -euo pipefail
 
@@ -12,7 +13,7 @@ PROGRAM="$WORK/tavscr"
 cp "$1" "$PROGRAM"
 cp "$(dirname "$1")/tavscr.hlp" "$WORK/" 2>/dev/null || true
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
 XVFB_PID=$!
 cleanup() {
     pkill -KILL -f "^$WORK/" 2>/dev/null || true

@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include "platform/x11_window_surface.h"
+#include "xcb_wait.h"
 
 namespace tavscr {
 namespace {
@@ -32,13 +33,7 @@ protected:
                           XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
         xcb_map_window(connection, window);
         xcb_flush(connection);
-        // The first Expose says the window is on the screen and can be read back.
-        while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
-            const bool exposed = (event->response_type & 0x7F) == XCB_EXPOSE;
-            std::free(event);
-            if (exposed)
-                break;
-        }
+        wait_for_expose(connection);
         surface = std::make_unique<X11WindowSurface>(connection, window, window_size, twips);
     }
 

@@ -68,7 +68,8 @@ Form1::Form1(const Settings& settings, World& world, RandomSource& random, Mouse
         // Qt keeps no picture of a window it does not paint: the points go straight to the X server.
         setAttribute(Qt::WA_NativeWindow);
         setAttribute(Qt::WA_PaintOnScreen);
-        direct.emplace(connection, static_cast<std::uint32_t>(winId()), size(), twips);
+        direct.emplace(connection, static_cast<std::uint32_t>(winId()), device_size(),
+                       twips / devicePixelRatioF());
     }
 #endif
     if (!draws_directly())
@@ -130,11 +131,13 @@ void Form1::grab_input()
 void Form1::try_grab()
 {
     // A grab fails while the window is not yet viewable or another client holds one; after a few
-    // tries the saver goes on without it.
+    // tries the saver goes on without what it could not get.
     QWindow* window = windowHandle();
-    const bool grabbed = window && !ended && window->setKeyboardGrabEnabled(true) &&
-                         window->setMouseGrabEnabled(true);
-    if (grabbed || --grab_tries_left <= 0 || ended)
+    if (window && !ended) {
+        keyboard_grabbed = keyboard_grabbed || window->setKeyboardGrabEnabled(true);
+        pointer_grabbed = pointer_grabbed || window->setMouseGrabEnabled(true);
+    }
+    if ((keyboard_grabbed && pointer_grabbed) || --grab_tries_left <= 0 || ended)
         grab_retry.stop();
     else if (!grab_retry.isActive())
         grab_retry.start();
@@ -159,6 +162,12 @@ void Form1::flush_frame()
     update(canvas->take_dirty());
 }
 
+QSize Form1::device_size() const
+{
+    // The X window has the screen's own pixels, which high-DPI scaling makes more than Qt's.
+    return (QSizeF(size()) * devicePixelRatioF()).toSize();
+}
+
 QPaintEngine* Form1::paintEngine() const
 {
     return draws_directly() ? nullptr : QWidget::paintEngine();
@@ -169,8 +178,9 @@ void Form1::paintEvent(QPaintEvent* event)
 #ifdef TAVSCR_HAVE_XCB
     if (direct) {
         // Nothing is kept of what was covered: the creatures come back point by point.
+        const qreal ratio = devicePixelRatioF();
         for (const QRect& rect : event->region())
-            direct->repaint(rect);
+            direct->repaint(QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toAlignedRect());
         direct->flush();
         return;
     }
@@ -184,7 +194,7 @@ void Form1::resizeEvent(QResizeEvent*)
 {
 #ifdef TAVSCR_HAVE_XCB
     if (direct) {
-        direct->resize(size());
+        direct->resize(device_size());
         return;
     }
 #endif

@@ -58,6 +58,7 @@ private:
     void Timer1_tick();
     void flush_frame();
     void try_grab();
+    QSize device_size() const;
     void end_once();
 
     const Settings& settings;
@@ -72,6 +73,8 @@ private:
     QTimer frame_timer;  // sends the points at most once per display refresh
     QTimer grab_retry;
     int grab_tries_left = 0;
+    bool keyboard_grabbed = false;
+    bool pointer_grabbed = false;
     std::uint64_t ticks = 0;
     bool button_down = false;
     bool ended = false;
