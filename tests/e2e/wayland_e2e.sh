@@ -95,6 +95,8 @@ start_saver() {
 saver_ends_cleanly() {
     timeout 5 tail --pid="$SAVER" -f /dev/null || fail "$1 did not end the saver"
     wait "$SAVER" || fail "the saver ended with code $? after $1"
+    # An idle daemon's log gets whatever the saver writes there.
+    [ ! -s "$WORK/stderr" ] || fail "the saver wrote to stderr"
     echo "$1 ends the saver"
 }
 
