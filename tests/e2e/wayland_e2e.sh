@@ -68,7 +68,23 @@ done
 desktop wtype -s 600000 &
 KEYBOARD_PID=$!
 exec {POINTER}> >(desktop "$WORK/wayland_pointer" 1280 480 >"$WORK/pointer.log" 2>&1)
-pointer() { echo "$*" >&"$POINTER"; sleep 0.3; }
+# The pointer answers "ok" once on the seat and then after each command the compositor has handled.
+answers() { grep -c '^ok$' "$WORK/pointer.log" || true; }
+wait_for_answers() {
+    for _ in $(seq 50); do
+        [ "$(answers)" -ge "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "the virtual pointer did not answer: $(cat "$WORK/pointer.log")"
+}
+wait_for_answers 1
+# Sends a command to the pointer, then gives the saver a moment to react to it.
+pointer() {
+    local next=$(($(answers) + 1))
+    echo "$*" >&"$POINTER"
+    wait_for_answers "$next"
+    sleep 0.2
+}
 
 # Quick, crowded, long creatures in green on dark blue, the colours the screenshots look for.
 printf '%s\n' '[Control]' timer_int=002 max_n=030 fission=100 n_leng=100 n_size=060 color_flg=1 \
