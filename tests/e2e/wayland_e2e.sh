@@ -20,14 +20,12 @@ mkdir -m 700 "$WORK/runtime" "$WORK/home"
 cp "$1" "$WORK/tavscr"
 cp "$2" "$WORK/wayland_pointer"
 [ ${#as_nobody[@]} -eq 0 ] || chown -R 65534:65534 "$WORK"
-SWAY_PID=""
 WAYLAND_DISPLAY=""  # known once sway has chosen it
 SWAYSOCK="$WORK/runtime/sway.sock"
-KEYBOARD_PID=""
+SWAY_PID="" KEYBOARD_PID="" POINTER_PID="" SAVER=""
 cleanup() {
     [ -z "${POINTER:-}" ] || exec {POINTER}>&-
-    pkill -KILL -f "^$WORK/" 2>/dev/null || true
-    for pid in $KEYBOARD_PID $SWAY_PID; do kill "$pid" 2>/dev/null || true; done
+    for pid in $SAVER $POINTER_PID $KEYBOARD_PID $SWAY_PID; do kill -KILL "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$WORK"
 }
@@ -68,6 +66,7 @@ done
 desktop wtype -s 600000 &
 KEYBOARD_PID=$!
 exec {POINTER}> >(desktop "$WORK/wayland_pointer" 1280 480 >"$WORK/pointer.log" 2>&1)
+POINTER_PID=$!
 # The pointer answers "ok" once on the seat and then after each command the compositor has handled.
 answers() { grep -c '^ok$' "$WORK/pointer.log" || true; }
 wait_for_answers() {
@@ -92,7 +91,6 @@ printf '%s\n' '[Control]' timer_int=002 max_n=030 fission=100 n_leng=100 n_size=
     back_color_flg=1 back_color_r=000 back_color_g=000 back_color_b=160 >"$WORK/tavscr.ini"
 [ ${#as_nobody[@]} -eq 0 ] || chown 65534:65534 "$WORK/tavscr.ini"
 
-SAVER=""
 # Starts the saver and waits until it shows a window on every output.
 start_saver() {
     desktop QT_QPA_PLATFORM=wayland "$WORK/tavscr" 2>"$WORK/stderr" &
