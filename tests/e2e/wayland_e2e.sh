@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The saver on Wayland: a headless sway with two outputs, a virtual keyboard and a virtual pointer.
 # Every output shows creatures with the pointer hidden, and a key (whichever output has the focus),
-# a click or a second movement ends the saver with exit code 0.
+# a click or a second movement ends the saver with exit code 0. With /c the pointer shows over the
+# dialog and hides over the saver that follows it.
 # Arguments: the program, then the wayland_pointer helper.
 set -euo pipefail
 
@@ -91,19 +92,25 @@ printf '%s\n' '[Control]' timer_int=002 max_n=030 fission=100 n_leng=100 n_size=
     back_color_flg=1 back_color_r=000 back_color_g=000 back_color_b=160 >"$WORK/tavscr.ini"
 [ ${#as_nobody[@]} -eq 0 ] || chown 65534:65534 "$WORK/tavscr.ini"
 
-# Starts the saver and waits until it shows a window on every output.
+# Starts the program (with the arguments given) and waits until it shows a window on every output.
 start_saver() {
-    desktop QT_QPA_PLATFORM=wayland "$WORK/tavscr" 2>"$WORK/stderr" &
+    desktop QT_QPA_PLATFORM=wayland "$WORK/tavscr" "$@" 2>"$WORK/stderr" &
     SAVER=$!
+    wait_for_saver_windows
+}
+
+# Waits until sway has this many windows of this exact name.
+wait_for_windows() {
     local windows=0
     for _ in $(seq 100); do
-        windows=$(desktop swaymsg -t get_tree | grep -c '"name": "タボリンスクリーンセーバー"') || true
-        [ "$windows" -ge 2 ] && break
+        windows=$(desktop swaymsg -t get_tree | grep -c "\"name\": \"$1\"") || true
+        [ "$windows" -ge "$2" ] && break
         sleep 0.1
     done
-    [ "$windows" -ge 2 ] || fail "$windows saver window(s) for two outputs"
+    [ "$windows" -ge "$2" ] || fail "$windows window(s) '$1', not $2"
     sleep 1
 }
+wait_for_saver_windows() { wait_for_windows "タボリンスクリーンセーバー" 2; }
 
 # Ends with success once the saver has ended with exit code 0 within five seconds.
 saver_ends_cleanly() {
@@ -159,4 +166,24 @@ kill -0 "$SAVER" 2>/dev/null || fail "the first movement ended the saver"
 pointer move 300 260
 pointer move 310 270
 saver_ends_cleanly "a movement on the first output after one on the second"
+
+# With /c the dialog comes first, with the pointer shown over it: screenshots with the pointer at
+# two places on a plain part of the dialog differ. Closed by the compositor, it leaves the saver
+# with the pointer hidden.
+desktop swaymsg focus output HEADLESS-1 >/dev/null
+desktop QT_QPA_PLATFORM=wayland "$WORK/tavscr" /c 2>"$WORK/stderr" &
+SAVER=$!
+wait_for_windows "タボリンの動作環境" 1
+for at in "70 410" "90 420"; do
+    pointer move $at
+    desktop grim -o HEADLESS-1 "$WORK/dialog ${at/ /,}.png"
+done
+pointer_pixels=$(compare -metric AE "$WORK/dialog 70,410.png" "$WORK/dialog 90,420.png" null: 2>&1) || true
+echo "the pointer over the dialog: $pointer_pixels pixels change when it moves"
+[ "$pointer_pixels" -gt 0 ] || fail "no pointer over the dialog"
+desktop swaymsg '[title="^タボリンの動作環境$"] kill' >/dev/null
+wait_for_saver_windows
+output_shows_the_saver HEADLESS-1 pointer
+desktop wtype -k F1
+saver_ends_cleanly "a key after the dialog"
 echo "PASS"
