@@ -102,7 +102,7 @@ void X11WindowSurface::repaint(const QRect& exposed)
 
 void X11WindowSurface::flush()
 {
-    if (fills.empty() && points.empty())
+    if (!has_pending())
         return;
     send_fills();
     send_points();

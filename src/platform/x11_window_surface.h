@@ -28,6 +28,7 @@ public:
     void resize(QSize pixels);           // the window's new size; nothing is drawn outside it
     void repaint(const QRect& exposed);  // an uncovered area gets the background only
     void flush();  // sends what was gathered, few requests, then flushes the connection
+    bool has_pending() const { return !points.empty() || !fills.empty(); }
 
     const X11PixelFormat& pixel_format() const { return format; }
 

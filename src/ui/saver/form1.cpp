@@ -5,15 +5,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
-
-#ifdef TAVSCR_HAVE_XCB
-#include <QtGui/qguiapplication_platform.h>
-#endif
 
 #include "platform/twips_scale.h"
 #include "sim/animation_tick.h"
@@ -31,16 +26,6 @@ int frame_interval_ms(const QScreen& screen)
     const double hz = screen.refreshRate();
     return hz >= 1 ? std::max(1, static_cast<int>(std::lround(1000.0 / hz))) : 16;
 }
-
-#ifdef TAVSCR_HAVE_XCB
-xcb_connection_t* x11_connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-#endif
 
 }  // namespace
 
@@ -63,21 +48,11 @@ Form1::Form1(const Settings& settings, World& world, RandomSource& random, Mouse
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 
-#ifdef TAVSCR_HAVE_XCB
-    if (xcb_connection_t* connection = x11_connection()) {
-        // Qt keeps no picture of a window it does not paint: the points go straight to the X server.
-        setAttribute(Qt::WA_NativeWindow);
-        setAttribute(Qt::WA_PaintOnScreen);
-        direct.emplace(connection, static_cast<std::uint32_t>(winId()), device_size(),
-                       twips / devicePixelRatioF());
-    }
-#endif
-    if (!draws_directly())
-        canvas.emplace(size(), twips);
+    drawing = SaverSurface::for_window(*this, twips);
 
     frame_timer.setSingleShot(true);
     frame_timer.setInterval(frame_interval_ms(screen));
-    connect(&frame_timer, &QTimer::timeout, this, &Form1::flush_frame);
+    connect(&frame_timer, &QTimer::timeout, this, [this] { drawing->send_frame(); });
     grab_retry.setInterval(grab_retry_ms);
     connect(&grab_retry, &QTimer::timeout, this, &Form1::try_grab);
 
@@ -86,24 +61,6 @@ Form1::Form1(const Settings& settings, World& world, RandomSource& random, Mouse
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_tick);
     Timer1->start(1);
-}
-
-Surface& Form1::surface()
-{
-#ifdef TAVSCR_HAVE_XCB
-    if (direct)
-        return *direct;
-#endif
-    return *canvas;
-}
-
-bool Form1::draws_directly() const
-{
-#ifdef TAVSCR_HAVE_XCB
-    return direct.has_value();
-#else
-    return false;
-#endif
 }
 
 void Form1::apply_timer_interval()
@@ -155,25 +112,8 @@ void Form1::Timer1_tick()
 {
     ++ticks;
     animation_tick(world, settings, surface(), random);
-    if (!frame_timer.isActive() && (draws_directly() || canvas->has_dirty()))
+    if (!frame_timer.isActive() && drawing->has_pending())
         frame_timer.start();
-}
-
-void Form1::flush_frame()
-{
-#ifdef TAVSCR_HAVE_XCB
-    if (direct) {
-        direct->flush();
-        return;
-    }
-#endif
-    update(canvas->take_dirty());
-}
-
-QSize Form1::device_size() const
-{
-    // The X window has the screen's own pixels, which high-DPI scaling makes more than Qt's.
-    return (QSizeF(size()) * devicePixelRatioF()).toSize();
 }
 
 QPaintEngine* Form1::paintEngine() const
@@ -183,31 +123,13 @@ QPaintEngine* Form1::paintEngine() const
 
 void Form1::paintEvent(QPaintEvent* event)
 {
-#ifdef TAVSCR_HAVE_XCB
-    if (direct) {
-        // Nothing is kept of what was covered: the creatures come back point by point.
-        const qreal ratio = devicePixelRatioF();
-        for (const QRect& rect : event->region())
-            direct->repaint(QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toAlignedRect());
-        direct->flush();
-        return;
-    }
-#endif
-    QPainter painter(this);
-    for (const QRect& rect : event->region())
-        painter.drawImage(rect.topLeft(), canvas->picture(), rect);
+    drawing->paint(event->region());
 }
 
 void Form1::resizeEvent(QResizeEvent*)
 {
-#ifdef TAVSCR_HAVE_XCB
-    if (direct) {
-        direct->resize(device_size());
-        return;
-    }
-#endif
-    if (canvas && size() != canvas->picture().size())
-        canvas->resize(size());
+    if (drawing)
+        drawing->resize();
 }
 
 void Form1::keyPressEvent(QKeyEvent*)

@@ -4,17 +4,14 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
-#include <optional>
+#include <memory>
 
 #include "settings/settings.h"
 #include "sim/random_source.h"
 #include "sim/world.h"
 #include "ui/saver/canvas_surface.h"
 #include "ui/saver/mouse_move_rule.h"
-
-#ifdef TAVSCR_HAVE_XCB
-#include "platform/x11_window_surface.h"
-#endif
+#include "ui/saver/saver_surface.h"
 
 class QScreen;
 
@@ -29,10 +26,10 @@ public:
     Form1(const Settings& settings, World& world, RandomSource& random, MouseMoveRule& mouse_rule,
           QScreen& screen);
 
-    Surface& surface();
-    // The raster path's picture, on platforms where Qt paints the window (not on X11).
-    const CanvasSurface* picture() const { return canvas ? &*canvas : nullptr; }
-    bool draws_directly() const;  // straight onto the X window, with no picture kept
+    Surface& surface() { return drawing->points(); }
+    // The picture in memory, on platforms where Qt paints the window (not on X11).
+    const CanvasSurface* picture() const { return drawing->picture(); }
+    bool draws_directly() const { return drawing->draws_directly(); }
     double twips_per_pixel() const { return twips; }
     std::uint64_t tick_count() const { return ticks; }
     void apply_timer_interval();  // Timer1 follows timer_int; 0 or less stops it
@@ -57,9 +54,7 @@ protected:
 
 private:
     void Timer1_tick();
-    void flush_frame();
     void try_grab();
-    QSize device_size() const;
     void end_once();
 
     const Settings& settings;
@@ -67,10 +62,7 @@ private:
     RandomSource& random;
     MouseMoveRule& mouse_rule;
     double twips;  // twips per pixel, from the screen's logical DPI
-    std::optional<CanvasSurface> canvas;  // where Qt paints the window
-#ifdef TAVSCR_HAVE_XCB
-    std::optional<X11WindowSurface> direct;  // on X11: the window itself
-#endif
+    std::unique_ptr<SaverSurface> drawing;
     QTimer frame_timer;  // sends the points at most once per display refresh
     QTimer grab_retry;
     int grab_tries_left = 0;
