@@ -42,11 +42,11 @@ desktop() {
     "${command[@]}"
 }
 
-# Two outputs of 640x480 side by side. sway 1.7 headless repaints a full-screen window on an
+# Two outputs of different sizes side by side. sway 1.7 headless repaints a full-screen window on an
 # output without the focus only when every frame is rendered in full (damage=rerender).
 cat >"$WORK/sway.cfg" <<'CFG'
 output HEADLESS-1 resolution 640x480 position 0 0
-output HEADLESS-2 resolution 640x480 position 640 0
+output HEADLESS-2 resolution 800x600 position 640 0
 CFG
 desktop WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     sway -D damage=rerender -c "$WORK/sway.cfg" >"$WORK/sway.log" 2>&1 &
@@ -66,7 +66,7 @@ done
 # A keyboard and a pointer on the seat for the whole test, as on a real desktop.
 desktop wtype -s 600000 &
 KEYBOARD_PID=$!
-exec {POINTER}> >(desktop "$WORK/wayland_pointer" 1280 480 >"$WORK/pointer.log" 2>&1)
+exec {POINTER}> >(desktop "$WORK/wayland_pointer" 1440 600 >"$WORK/pointer.log" 2>&1)
 POINTER_PID=$!
 # The pointer answers "ok" once on the seat and then after each command the compositor has handled.
 answers() { grep -c '^ok$' "$WORK/pointer.log" || true; }
@@ -121,18 +121,22 @@ saver_ends_cleanly() {
     echo "$1 ends the saver"
 }
 
+# Pixels of one colour (#RRGGBB) in a histogram that convert printed.
+colour_count() { awk -v want=" $2 " 'index($0, want) { sub(":", "", $1); n += $1 } END { print n + 0 }' <<<"$1"; }
+
 # Background and creatures only: the window covers the output, and no pointer is drawn over it.
 output_shows_the_saver() {
-    local output=$1 shot="$WORK/$1.png" total=$((640 * 480))
+    local output=$1 shot="$WORK/$1.png" total
     desktop grim ${2:+-c} -o "$output" - >"$shot"
+    total=$(identify -format '%[fx:w*h]' "$shot")
     local histogram colours background creatures
     histogram=$(convert "$shot" -format %c histogram:info:-)
     colours=$(wc -l <<<"$histogram")
-    background=$(awk '/#0000A0/ { sub(":", "", $1); print $1 }' <<<"$histogram")
-    creatures=$(awk '/#00FF00/ { sub(":", "", $1); print $1 }' <<<"$histogram")
-    echo "$output${2:+ with the pointer}: background ${background:-0}, creatures ${creatures:-0} of $total pixels, $colours colours"
-    [ "${background:-0}" -gt $((total * 9 / 10)) ] || fail "$output is not covered by the saver"
-    [ "${creatures:-0}" -gt 20 ] || fail "no creatures on $output"
+    background=$(colour_count "$histogram" "#0000A0")
+    creatures=$(colour_count "$histogram" "#00FF00")
+    echo "$output${2:+ with the pointer}: background $background, creatures $creatures of $total pixels, $colours colours"
+    [ "$background" -gt $((total * 9 / 10)) ] || fail "$output is not covered by the saver"
+    [ "$creatures" -gt 20 ] || fail "no creatures on $output"
     [ "$colours" -eq 2 ] || fail "$output shows colours other than background and creatures${2:+: the pointer?}"
 }
 
