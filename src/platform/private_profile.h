@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_writes.h"
+
 namespace tavscr {
 
 // The stored value, or default_text when the file, section or key is missing;
@@ -20,14 +22,13 @@ struct ProfileEntry {
     std::string value;
 };
 
-struct ProfileWriteResult {
-    bool ok = false;
-    std::string reason;  // why it failed, for the user; empty on success
-};
+using ProfileWriteResult = WriteResult;
 
-// Sets every entry in one atomic replacement of the file: a crash leaves the old file or the new one.
+// Sets every entry in one save of the file (see save_file): a failure leaves the old file as it was.
+// Anything but a regular file of at most 1 MiB is refused, with its other contents unknown.
 ProfileWriteResult write_private_profile_strings(const std::filesystem::path& file,
                                                  std::string_view section,
-                                                 std::span<const ProfileEntry> entries);
+                                                 std::span<const ProfileEntry> entries,
+                                                 const FileWrites& writes = FileWrites());
 
 }  // namespace tavscr

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/private_folder.h"
 #include "sim/round_even.h"
 
 namespace tavscr {
@@ -105,6 +106,9 @@ void read_settings(Settings& settings, std::span<const SettingKey> keys,
 
 ProfileWriteResult write_settings(const Settings& settings, const std::filesystem::path& ini_path)
 {
+    // A settings folder of the user's own may not exist before the first save.
+    if (ProfileWriteResult folder = create_private_folder(ini_path.parent_path()); !folder.ok)
+        return folder;
     std::vector<ProfileEntry> entries;
     entries.reserve(write_order.size());
     for (const int index : write_order) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Two monitors on one X screen: a saver window on each, creatures on both, and a key or a movement
 # on either ends the saver. Arguments: the program, then the x_client helper.
-XVFB_SCREEN=1280x800x24
+X_SCREEN=1280x800x24
 source "$(dirname "$0")/x_server.sh"
 
 xrandr --setmonitor L 640/169x800/212+0+0 screen

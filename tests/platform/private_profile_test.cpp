@@ -6,17 +6,15 @@
 #include <QTemporaryDir>
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <string>
 
 #include "platform/file_bytes.h"
+#include "platform/unprivileged_child.h"
 
-#ifndef _WIN32
-#include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace tavscr {
 namespace {
@@ -133,14 +131,29 @@ TEST_F(PrivateProfile, SaveFailsWithAReasonWhereNoFileCanBeWritten)
     EXPECT_TRUE(fs::is_directory(ini()));
 }
 
-#ifndef _WIN32
-// Root ignores permission bits, so the save runs in a child process as an unprivileged user.
-void become_unprivileged()
+// Opening a FIFO for reading waits for a writer; an alarm turns such a hang into a failure.
+TEST_F(PrivateProfile, AFifoOrADeviceReadsAsMissingAndIsNotReplaced)
 {
-    const uid_t nobody = 65534;
-    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) {
-        std::_Exit(2);
+    const struct {
+        const char* name;
+        void (*make)(const fs::path&);
+        fs::file_type type;
+    } cases[] = {
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0666), 0); }, fs::file_type::fifo},
+        {"link to a device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         fs::file_type::character},
+    };
+    ::alarm(10);
+    for (const auto& c : cases) {
+        fs::remove(ini());
+        c.make(ini());
+        EXPECT_EQ(get("max_n"), "dft") << c.name;
+        const ProfileWriteResult result = save(ini());
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_NE(result.reason.find("not a regular file"), std::string::npos) << c.name << ": " << result.reason;
+        EXPECT_EQ(fs::status(ini()).type(), c.type) << c.name;
     }
+    ::alarm(0);
 }
 
 TEST_F(PrivateProfile, SaveIsRefusedWithoutPermissionAndTheFileKept)
@@ -150,41 +163,32 @@ TEST_F(PrivateProfile, SaveIsRefusedWithoutPermissionAndTheFileKept)
         fs::perms dir_perms;
         fs::perms file_perms;
     };
-    const fs::perms all = fs::perms::all;
-    const fs::perms rx = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
-                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
-    const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                         fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
-    const fs::perms write_only = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     const Case cases[] = {
-        {"read-only directory", rx, rw},
-        {"unreadable file", all, write_only},
+        {"read-only file in a read-only directory", fs::perms(0555), fs::perms(0444)},
+        {"unreadable file", fs::perms(0777), fs::perms(0222)},
     };
     const std::string old_bytes = "[Control]\nmax_n=099\n";
     for (const Case& c : cases)
         fs::create_directory(dir() / c.name);
-    fs::permissions(dir(), rx);  // lets the unprivileged child reach the folders below
+    fs::permissions(dir(), fs::perms(0555));  // lets the unprivileged child reach the folders below
     for (const Case& c : cases) {
         const fs::path folder = dir() / c.name;
         const fs::path file = folder / "tavscr.ini";
         write_bytes(file, old_bytes);
         fs::permissions(file, c.file_perms);
         fs::permissions(folder, c.dir_perms);
-        EXPECT_EXIT(
-            {
-                become_unprivileged();
-                const ProfileWriteResult result = save(file);
-                std::_Exit(!result.ok && !result.reason.empty() ? 0 : 1);
-            },
-            ::testing::ExitedWithCode(0), "")
+        EXPECT_EQ(testing::run_unprivileged([&] {
+                      const ProfileWriteResult result = save(file);
+                      return !result.ok && !result.reason.empty();
+                  }),
+                  0)
             << c.name;
-        fs::permissions(folder, all);
-        fs::permissions(file, rw);
+        fs::permissions(folder, fs::perms::all);
+        fs::permissions(file, fs::perms(0666));
         EXPECT_EQ(read_bytes(file), old_bytes) << c.name;
     }
-    fs::permissions(dir(), all);
+    fs::permissions(dir(), fs::perms::all);
 }
-#endif
 
 }  // namespace
 }  // namespace tavscr

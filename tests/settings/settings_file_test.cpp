@@ -195,11 +195,27 @@ TEST_F(SettingsFile, OutOfRangeValuesAreWrittenWholeAndReadBackCut)
     EXPECT_EQ(read, expected);
 }
 
+TEST_F(SettingsFile, TheFirstSaveCreatesMissingFoldersForTheUserOnly)
+{
+    const fs::path top = ini().parent_path() / "config";
+    const fs::path file = top / "tavscr" / "tavscr.ini";
+    ASSERT_TRUE(write_settings(Settings{}, file).ok);
+    Settings read = scrambled();
+    read_settings(read, setting_keys, file);
+    EXPECT_EQ(read, Settings{});
+    for (const fs::path& folder : {top, top / "tavscr"})
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+}
+
 TEST_F(SettingsFile, FailedSaveTellsWhy)
 {
-    const ProfileWriteResult result = write_settings(Settings{}, ini().parent_path() / "gone" / "tavscr.ini");
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.reason, "");
+    write_bytes(ini().parent_path() / "plain", "");
+    for (const fs::path& file : {ini().parent_path() / "plain" / "tavscr.ini",
+                                 ini().parent_path() / "plain" / "tavscr" / "tavscr.ini"}) {
+        const ProfileWriteResult result = write_settings(Settings{}, file);
+        EXPECT_FALSE(result.ok) << file;
+        EXPECT_NE(result.reason.find("folder"), std::string::npos) << result.reason;
+    }
 }
 
 }  // namespace

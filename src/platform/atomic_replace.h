@@ -1,0 +1,36 @@
+// A new version of a file, written beside it and renamed over it only once every byte is on disk.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string_view>
+
+#include "platform/file_descriptor.h"
+#include "platform/file_writes.h"
+
+namespace tavscr {
+
+class AtomicReplace {
+public:
+    // Creates the temporary file in file's folder. In place of an old file it starts readable by
+    // its owner only, until it has the old file's owner and mode; a new file gets the usual mode.
+    AtomicReplace(std::filesystem::path file, bool replacing);
+    AtomicReplace(const AtomicReplace&) = delete;
+    AtomicReplace& operator=(const AtomicReplace&) = delete;
+    ~AtomicReplace();  // removes the temporary file unless it has become the file
+
+    int creation_error() const { return error; }  // errno, 0 when the temporary file exists
+    WriteResult creation_failure() const;
+
+    // old: the file being replaced, whose owner, group and mode the new one keeps; nullptr for none.
+    WriteResult commit(std::string_view bytes, const struct stat* old, const FileWrites& writes);
+
+private:
+    std::filesystem::path file;
+    std::filesystem::path temporary;  // empty once renamed, or when it could not be made
+    FileDescriptor fd;
+    int error = 0;
+};
+
+}  // namespace tavscr

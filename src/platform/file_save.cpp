@@ -1,0 +1,50 @@
+// The choice between replacing a file atomically and updating it in place, and what is refused.
+#include "platform/file_save.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "platform/atomic_replace.h"
+#include "platform/in_place_update.h"
+
+namespace tavscr {
+namespace {
+
+// The file itself, where the name is a link to it: replacing the link would cut it.
+std::filesystem::path link_target(const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (!std::filesystem::is_symlink(file, error))
+        return file;
+    std::filesystem::path target = std::filesystem::canonical(file, error);
+    return error ? file : target;
+}
+
+}  // namespace
+
+WriteResult save_file(const std::filesystem::path& file, std::string_view bytes, const RegularFile& old,
+                      const FileWrites& writes)
+{
+    const bool replacing = old.status == RegularFile::Status::read;
+    if (replacing) {
+        const mode_t mode = old.info.st_mode;
+        if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+            char octal[8];
+            std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(mode & 07777));
+            return {false, std::string("the file is read-only (mode ") + octal + ")"};
+        }
+        if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
+            return {false, failure_reason("no permission to write the file", errno)};
+    }
+    const std::filesystem::path target = link_target(file);
+    AtomicReplace replacement(target, replacing);
+    const int error = replacement.creation_error();
+    if (replacing && (error == EACCES || error == EPERM))
+        return update_in_place(target, bytes, old, writes);
+    return replacement.commit(bytes, replacing ? &old.info : nullptr, writes);
+}
+
+}  // namespace tavscr

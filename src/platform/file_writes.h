@@ -1,0 +1,33 @@
+// The calls through which a save's bytes reach the disk, replaceable so tests can make them fail.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tavscr {
+
+struct WriteResult {
+    bool ok = false;
+    std::string reason;  // why it failed, for the user; empty on success
+};
+
+class FileWrites {
+public:
+    virtual ~FileWrites() = default;
+    virtual ssize_t pwrite(int fd, const void* data, std::size_t size, off_t offset) const;
+    virtual int fsync(int fd) const;
+    // Makes sure the file has room for length bytes; an error number, 0 when it has.
+    virtual int allocate(int fd, off_t length) const;
+};
+
+// Writes every byte at the start of the file, through short writes and interruptions;
+// an error number, 0 when all were written.
+int write_all(const FileWrites& writes, int fd, std::string_view bytes);
+
+// "what: the system's reason" for an error number.
+std::string failure_reason(std::string_view what, int error);
+
+}  // namespace tavscr

@@ -1,0 +1,59 @@
+// File writes that fail on purpose: no space after some bytes, interruptions, short writes, a failed sync.
+#pragma once
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
+
+#include "platform/file_writes.h"
+
+namespace tavscr::testing {
+
+class FaultyWrites final : public FileWrites {
+public:
+    std::size_t room = static_cast<std::size_t>(-1);  // bytes written before writes fail
+    int write_error = ENOSPC;
+    int failures = -1;           // writes that fail once the room is used up; -1: all of them
+    int interruptions = 0;       // first calls that fail with EINTR
+    std::size_t most_per_call = static_cast<std::size_t>(-1);
+    int fsync_error = 0;
+    int allocate_error = 0;
+
+    ssize_t pwrite(int fd, const void* data, std::size_t size, off_t offset) const override
+    {
+        if (interrupted < interruptions) {
+            ++interrupted;
+            errno = EINTR;
+            return -1;
+        }
+        if (written >= room && failed != failures) {
+            ++failed;
+            errno = write_error;
+            return -1;
+        }
+        const std::size_t allowed = std::min({size, most_per_call, written < room ? room - written : size});
+        const ssize_t wrote = FileWrites::pwrite(fd, data, allowed, offset);
+        written += wrote > 0 ? static_cast<std::size_t>(wrote) : 0;
+        return wrote;
+    }
+
+    int fsync(int fd) const override
+    {
+        if (fsync_error == 0)
+            return FileWrites::fsync(fd);
+        errno = fsync_error;
+        return -1;
+    }
+
+    int allocate(int fd, off_t length) const override
+    {
+        return allocate_error != 0 ? allocate_error : FileWrites::allocate(fd, length);
+    }
+
+private:
+    mutable int interrupted = 0;
+    mutable int failed = 0;
+    mutable std::size_t written = 0;
+};
+
+}  // namespace tavscr::testing
