@@ -169,10 +169,11 @@ std::uint32_t bind(Connection& wayland, const std::string& interface)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    if (argc != 3 || !(std::istringstream(argv[1]) >> width) || !(std::istringstream(argv[2]) >> height) ||
+        width == 0 || height == 0)
         die("usage: wayland_pointer WIDTH HEIGHT");
-    const auto width = static_cast<std::uint32_t>(std::stoul(argv[1]));
-    const auto height = static_cast<std::uint32_t>(std::stoul(argv[2]));
 
     Connection wayland;
     wayland.send(Message().u32(registry_id), display_id, 1);  // wl_display.get_registry
