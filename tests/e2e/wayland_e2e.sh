@@ -42,11 +42,12 @@ desktop() {
     "${command[@]}"
 }
 
-# Two outputs of different sizes side by side. sway 1.7 headless repaints a full-screen window on an
+# Two outputs side by side, the second of another size and at double scale (400x300 in the layout,
+# 800x600 pixels on the screen). sway 1.7 headless repaints a full-screen window on an
 # output without the focus only when every frame is rendered in full (damage=rerender).
 cat >"$WORK/sway.cfg" <<'CFG'
 output HEADLESS-1 resolution 640x480 position 0 0
-output HEADLESS-2 resolution 800x600 position 640 0
+output HEADLESS-2 resolution 800x600 position 640 0 scale 2
 CFG
 desktop WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     sway -D damage=rerender -c "$WORK/sway.cfg" >"$WORK/sway.log" 2>&1 &
@@ -66,7 +67,7 @@ done
 # A keyboard and a pointer on the seat for the whole test, as on a real desktop.
 desktop wtype -s 600000 &
 KEYBOARD_PID=$!
-exec {POINTER}> >(desktop "$WORK/wayland_pointer" 1440 600 >"$WORK/pointer.log" 2>&1)
+exec {POINTER}> >(desktop "$WORK/wayland_pointer" 1040 480 >"$WORK/pointer.log" 2>&1)
 POINTER_PID=$!
 # The pointer answers "ok" once on the seat and then after each command the compositor has handled.
 answers() { grep -c '^ok$' "$WORK/pointer.log" || true; }
