@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The saver holds the keyboard and the pointer: a key that the window manager or another client has
-# bound still ends it, and so does the mouse wheel. Arguments: the program, then the x_client helper.
+# bound still ends it, and so does the mouse wheel. Arguments: the program, then the x_client program.
 source "$(dirname "$0")/x_server.sh"
 X_CLIENT=$2
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Two monitors on one X screen: a saver window on each, creatures on both, and a key or a movement
-# on either ends the saver. Arguments: the program, then the x_client helper.
+# on either ends the saver. Arguments: the program, then the x_client program.
 X_SCREEN=1280x800x24
 source "$(dirname "$0")/x_server.sh"
 
@@ -56,4 +56,9 @@ xdotool mousemove 610 400
 sleep 0.3
 xdotool mousemove 700 400
 wait_for_exit "$SAVER" 5 || fail "saver exited with an error after a movement across"
+# A click on the right monitor, whose window does not hold the pointer grab.
+xdotool mousemove 1000 400
+start_saver
+xdotool click 1
+wait_for_exit "$SAVER" 5 || fail "saver exited with an error after a click on the right"
 echo "PASS"

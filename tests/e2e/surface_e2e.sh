@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drawing straight onto the X window: every colour mode reaches the screen exactly, the wipe comes
 # before the draw, an uncovered area shows the background only, and nothing is drawn outside a
-# smaller window. Arguments: the program, then the x_client helper.
+# smaller window. Arguments: the program, then the x_client program.
 source "$(dirname "$0")/x_server.sh"
 X_CLIENT=$2
 total=$((1024 * 768))

@@ -7,9 +7,8 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QWindow>
-#include <algorithm>
-#include <cmath>
 
+#include "platform/frame_interval.h"
 #include "platform/twips_scale.h"
 #include "sim/animation_tick.h"
 #include "ui/saver/program_icon.h"
@@ -20,12 +19,6 @@ namespace {
 
 constexpr int grab_tries = 10;
 constexpr int grab_retry_ms = 100;
-
-int frame_interval_ms(const QScreen& screen)
-{
-    const double hz = screen.refreshRate();
-    return hz >= 1 ? std::max(1, static_cast<int>(std::lround(1000.0 / hz))) : 16;
-}
 
 }  // namespace
 
@@ -118,7 +111,8 @@ void Form1::Timer1_tick()
 
 QPaintEngine* Form1::paintEngine() const
 {
-    return draws_directly() ? nullptr : QWidget::paintEngine();
+    // None either before the drawing path is set: the native window is made before that.
+    return !drawing || draws_directly() ? nullptr : QWidget::paintEngine();
 }
 
 void Form1::paintEvent(QPaintEvent* event)

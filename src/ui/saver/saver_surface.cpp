@@ -6,8 +6,7 @@
 #include "ui/saver/qt_saver_surface.h"
 
 #ifdef TAVSCR_HAVE_XCB
-#include <QtGui/qguiapplication_platform.h>
-
+#include "platform/x11_connection.h"
 #include "ui/saver/x11_saver_surface.h"
 #endif
 
@@ -17,8 +16,8 @@ std::unique_ptr<SaverSurface> SaverSurface::for_window(QWidget& window, double t
 {
 #ifdef TAVSCR_HAVE_XCB
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        if (const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
-            return std::make_unique<X11SaverSurface>(window, x11->connection(), twips_per_pixel);
+        if (xcb_connection_t* connection = qt_x11_connection())
+            return std::make_unique<X11SaverSurface>(window, connection, twips_per_pixel);
 #endif
     return std::make_unique<QtSaverSurface>(window, twips_per_pixel);
 }
