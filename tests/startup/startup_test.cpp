@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,7 +27,7 @@ struct Moment {
     QString window;
     bool visible = false;
     int display_count = 0;
-    bool pointer_hidden = false;  // the application shows a blank pointer
+    bool pointer_hidden = false;  // the application's pointer is a picture with no visible pixel
     int timer_interval = -1;      // Timer1's, in milliseconds
 };
 
@@ -38,6 +39,19 @@ QWidget* visible_saver()
     return nullptr;
 }
 
+// Qt's blank shape is not enough: on Wayland it leaves the compositor's pointer on the screen.
+bool shows_nothing(const QCursor& pointer)
+{
+    const QImage picture = pointer.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (pointer.shape() != Qt::BitmapCursor || picture.isNull())
+        return false;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 0)
+                return false;
+    return true;
+}
+
 Moment moment_of(const QWidget& window, const DisplayCursor& cursor)
 {
     const QCursor* pointer = QGuiApplication::overrideCursor();
@@ -46,7 +60,7 @@ Moment moment_of(const QWidget& window, const DisplayCursor& cursor)
         if (top->objectName() == QLatin1String("Form1"))
             timer = top->findChild<QTimer*>(QStringLiteral("Timer1"));
     return {true, window.objectName(), window.isVisible(), cursor.count(),
-            pointer && pointer->shape() == Qt::BlankCursor, timer ? timer->interval() : -1};
+            pointer && shows_nothing(*pointer), timer ? timer->interval() : -1};
 }
 
 class StartupTest : public testing::Test {

@@ -7,6 +7,7 @@
 
 #include "platform/display_cursor.h"
 #include "platform/help_viewer.h"
+#include "ui/saver/form1.h"
 
 namespace tavscr {
 
@@ -21,6 +22,8 @@ void close_window_named(const QString& name)
 
 void release_input_grabs()
 {
+    if (!Form1::platform_grabs_input())
+        return;
     for (QWidget* window : QApplication::topLevelWidgets())
         if (QWindow* handle = window->windowHandle()) {
             handle->setKeyboardGrabEnabled(false);

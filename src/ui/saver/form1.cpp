@@ -72,8 +72,16 @@ void Form1::show_saver()
     activateWindow();
 }
 
+bool Form1::platform_grabs_input()
+{
+    // A Wayland compositor gives the input to the window with the focus, and Qt only warns on a try.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void Form1::grab_input()
 {
+    if (!platform_grabs_input())
+        return;
     grab_tries_left = grab_tries;
     try_grab();
 }

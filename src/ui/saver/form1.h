@@ -35,6 +35,7 @@ public:
     void apply_timer_interval();  // Timer1 follows timer_int; 0 or less stops it
     void show_saver();
     void grab_input();  // keyboard and pointer, retried briefly while another client holds them
+    static bool platform_grabs_input();  // false on Wayland, which grants no grabs to such windows
 
     QTimer* Timer1 = nullptr;
 
