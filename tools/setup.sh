@@ -7,7 +7,11 @@ packages=(
     qt6-base-dev fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick openbox
+    libxcb1-dev x11-xserver-utils xscreensaver xscreensaver-data-extra
     clang libclang-rt-14-dev
+    libxfixes-dev sway grim wtype qt6-wayland
+    dpkg-dev fakeroot file lintian desktop-file-utils appstream libxml2-utils groff-base
+    procps
 )
 
 missing=()

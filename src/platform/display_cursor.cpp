@@ -3,17 +3,27 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPixmap>
 
 namespace tavscr {
 
 namespace {
+
+// A fully transparent picture rather than Qt::BlankCursor: Qt 6.4 on Wayland changes no cursor for
+// BlankCursor until a cursor surface exists, so the compositor's pointer would stay on the screen.
+QCursor invisible_cursor()
+{
+    QPixmap transparent(16, 16);
+    transparent.fill(Qt::transparent);
+    return QCursor(transparent);
+}
 
 void apply_to_application(bool visible)
 {
     if (visible)
         QGuiApplication::restoreOverrideCursor();
     else
-        QGuiApplication::setOverrideCursor(QCursor(Qt::BlankCursor));
+        QGuiApplication::setOverrideCursor(invisible_cursor());
 }
 
 }  // namespace

@@ -2,23 +2,50 @@
 #include "platform/instance_lock.h"
 
 #include <QDir>
-#include <QStandardPaths>
+
+#include "platform/file_path.h"
+#include "platform/private_temp_folder.h"
 
 namespace tavscr {
 
-InstanceLock::InstanceLock(const QString& lock_path) : file(lock_path)
+InstanceLock::InstanceLock()
 {
-    // Held for the whole run: age never makes it stale, only a holder that no longer runs.
-    file.setStaleLockTime(0);
-    held_elsewhere = !file.tryLock(0) && file.error() == QLockFile::LockFailedError;
+    // The fallback folder is made only when it is needed.
+    if (!lock_at(runtime_path()))
+        lock_at(fallback_path());
 }
 
-QString InstanceLock::default_path()
+InstanceLock::InstanceLock(const QStringList& lock_paths)
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::homePath();
-    return dir + QStringLiteral("/tavscr.lock");
+    for (const QString& path : lock_paths)
+        if (lock_at(path))
+            return;
+}
+
+bool InstanceLock::lock_at(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    file = std::make_unique<QLockFile>(path);
+    // Held for the whole run: age never makes it stale, only a holder that no longer runs.
+    file->setStaleLockTime(0);
+    if (file->tryLock(0))
+        return true;
+    held_elsewhere = file->error() == QLockFile::LockFailedError;
+    return held_elsewhere;
+}
+
+QString InstanceLock::runtime_path()
+{
+    // Read directly: Qt's own lookup warns on stderr when the variable is unset, as hosts leave it.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return QDir::isAbsolutePath(runtime) ? runtime + QStringLiteral("/tavscr.lock") : QString();
+}
+
+QString InstanceLock::fallback_path()
+{
+    const std::filesystem::path folder = private_temp_folder(to_path(QDir::tempPath()), "tavscr");
+    return folder.empty() ? QString() : to_qstring(folder / "tavscr.lock");
 }
 
 }  // namespace tavscr

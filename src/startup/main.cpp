@@ -1,8 +1,11 @@
 // The program's entry.
+#include "startup/program.h"
 #include "startup/startup.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return tavscr::run_program(app);
+    const auto launch = tavscr::parse_launch(app.arguments(), qEnvironmentVariable("XSCREENSAVER_WINDOW"));
+    tavscr::Program program(tavscr::program_paths());
+    return tavscr::run_program(app, launch, program);
 }

@@ -1,29 +1,58 @@
-// Where the settings file and the help file are, and what the command line asks for.
+// Where the settings file and the help file are, from the program's folder and the user's.
 #include "startup/program_paths.h"
 
-#include <QDir>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include "platform/config_folder.h"
 #include "platform/file_path.h"
+#include "platform/program_folder.h"
 
 namespace tavscr {
 
-QString with_trailing_separator(const QString& directory)
+namespace {
+
+// As the save will find it: with the effective user's rights.
+bool writable(const std::filesystem::path& path)
 {
-    const QString native = QDir::toNativeSeparators(directory);
-    return native.endsWith(QDir::separator()) ? native : native + QDir::separator();
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-ProgramPaths program_paths(const QString& program_directory)
+std::filesystem::path ini_path(const std::filesystem::path& program_folder,
+                               const std::filesystem::path& config_folder)
 {
-    const QString directory = with_trailing_separator(program_directory);
-    return {directory + QStringLiteral("tavscr.hlp"),
-            to_path(directory + QStringLiteral("tavscr.ini"))};
+    const std::filesystem::path beside = program_folder / "tavscr.ini";
+    if (!program_folder.empty() && (writable(program_folder) || writable(beside)))
+        return beside;
+    if (config_folder.empty())
+        return {};
+    return config_folder / "tavscr" / "tavscr.ini";
 }
 
-bool asks_for_settings_dialog(const QStringList& arguments)
+std::filesystem::path help_path(const std::filesystem::path& program_folder,
+                                const std::filesystem::path& data_folder)
 {
-    const QString text = arguments.mid(1).join(QLatin1Char(' ')).trimmed();
-    return text.compare(QStringLiteral("/c"), Qt::CaseInsensitive) == 0;
+    const std::filesystem::path beside = program_folder / "tavscr.hlp";
+    std::error_code error;
+    if (!program_folder.empty() && (std::filesystem::exists(beside, error) || data_folder.empty()))
+        return beside;
+    if (data_folder.empty())
+        return {};
+    return data_folder / "tavscr.hlp";
+}
+
+}  // namespace
+
+ProgramPaths program_paths(const std::filesystem::path& program_folder,
+                           const std::filesystem::path& config_folder,
+                           const std::filesystem::path& data_folder)
+{
+    return {to_qstring(help_path(program_folder, data_folder)), ini_path(program_folder, config_folder)};
+}
+
+ProgramPaths program_paths()
+{
+    return program_paths(program_folder(), config_folder(), TAVSCR_DATA_DIR);
 }
 
 }  // namespace tavscr

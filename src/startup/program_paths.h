@@ -1,8 +1,7 @@
-// Where the settings file and the help file are: beside the program file, nowhere else.
+// Where the settings file and the help file are: beside the program when it may keep them there.
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <filesystem>
 
 namespace tavscr {
@@ -12,10 +11,15 @@ struct ProgramPaths {
     std::filesystem::path ini_path;
 };
 
-QString with_trailing_separator(const QString& directory);
-ProgramPaths program_paths(const QString& program_directory);
+// The settings file lies beside the program when that folder, or a tavscr.ini in it, is writable
+// (portable copies and build folders), else in the configuration folder's tavscr/. The help file
+// lies beside the program when it is there, else in the installed data folder. Empty folders are
+// unknown ones.
+ProgramPaths program_paths(const std::filesystem::path& program_folder,
+                           const std::filesystem::path& config_folder,
+                           const std::filesystem::path& data_folder);
 
-// True when the arguments after the program's name are "/c", in any case and blanks around.
-bool asks_for_settings_dialog(const QStringList& arguments);
+// This program's paths, for the saver and the dialog alike.
+ProgramPaths program_paths();
 
 }  // namespace tavscr

@@ -1,16 +1,20 @@
 // The program's start, step by step, until the saver window is on the screen.
 #include "startup/startup.h"
 
+#include <QGuiApplication>
 #include <QObject>
 #include <chrono>
+#include <iostream>
+#include <optional>
 
 #include "platform/instance_lock.h"
-#include "settings/settings_file.h"
-#include "sim/creatures.h"
+#include "startup/display_depth.h"
+#include "startup/host_run.h"
 #include "startup/program.h"
+#include "startup/settings_loader.h"
 #include "ui/dialogs/form3.h"
 #include "ui/saver/end_saver.h"
-#include "ui/saver/form1.h"
+#include "ui/saver/saver_windows.h"
 #include "ui/saver/program_icon.h"
 
 namespace tavscr {
@@ -22,12 +26,39 @@ std::uint64_t clock_now()
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-void show_settings_dialog(Program& program, Form1& form1)
+void show_settings_dialog(Program& program, SaverWindows& windows)
 {
-    Form3 dialog({program.settings, program.world, program.paths.ini_path, program.paths.help_path,
-                  program.help});
-    QObject::connect(&dialog, &Form3::timer_int_changed, &form1, &Form1::apply_timer_interval);
+    Form3 dialog({program.settings, windows.worlds(), program.paths.ini_path,
+                  program.paths.help_path, program.help});
+    QObject::connect(&dialog, &Form3::timer_int_changed, &windows, &SaverWindows::apply_timer_interval);
     dialog.exec();
+}
+
+// The saver on its own full screen, with the dialog first when asked for.
+int run_standalone(QApplication& app, const Launch& launch, Program& program)
+{
+    const InstanceLock lock;
+    if (lock.another_copy_running())
+        return 0;
+
+    app.setWindowIcon(program_icon());
+    std::optional<SaverWindows> windows;
+    load_settings(program.settings, program.paths.ini_path, launch.overrides, [&program, &windows] {
+        windows.emplace(program.settings, program.random);
+        windows->apply_timer_interval();
+    });
+    windows->set_cur_n(1);
+
+    if (launch.mode == Launch::Mode::settings_then_saver)
+        show_settings_dialog(program, *windows);
+
+    windows->init_creatures();
+    hide_pointer(program.cursor);
+    QObject::connect(&*windows, &SaverWindows::input_ends_saver, &*windows, [&program, &windows] {
+        end_saver(windows->main_window(), program.help, program.paths.help_path, program.cursor);
+    });
+    windows->show();
+    return app.exec();
 }
 
 }  // namespace
@@ -43,31 +74,20 @@ void hide_pointer(DisplayCursor& cursor)
     }
 }
 
-int run_program(QApplication& app)
+int run_program(QApplication& app, const Launch& launch, Program& program)
 {
-    const InstanceLock lock;
-    if (lock.another_copy_running())
-        return 0;
-
-    app.setWindowIcon(program_icon());
-    Program program(program_paths(QCoreApplication::applicationDirPath()));
-
-    read_setting(program.settings, setting_keys.front(), program.paths.ini_path);
-    Form1 form1(program.settings, program.world, program.random);
-    form1.apply_timer_interval();
-    read_settings(program.settings, std::span(setting_keys).subspan(1), program.paths.ini_path);
-    program.world.cur_n = 1;
-
-    if (asks_for_settings_dialog(QCoreApplication::arguments()))
-        show_settings_dialog(program, form1);
-
-    init_creatures(program.world, program.settings, form1.surface(), program.random);
-    hide_pointer(program.cursor);
-    QObject::connect(&form1, &Form1::input_ends_saver, &form1, [&program, &form1] {
-        end_saver(form1, program.help, program.paths.help_path, program.cursor);
-    });
-    form1.show_saver();
-    return app.exec();
+    for (const std::string& complaint : launch.complaints)
+        std::cerr << complaint << '\n';
+    if (launch.refused)
+        return 1;
+    // Before any window: on a palette display the dialog cannot even be drawn.
+    if (const auto message = shallow_display_message(QGuiApplication::primaryScreen())) {
+        std::cerr << *message << '\n';
+        return 1;
+    }
+    if (launch.mode == Launch::Mode::host_window)
+        return run_in_host_window(program, launch);
+    return run_standalone(app, launch, program);
 }
 
 }  // namespace tavscr

@@ -2,11 +2,7 @@
 # The settings dialog in a real X server with a window manager: real clicks and keys, the save, the saver after it.
 source "$(dirname "$0")/x_server.sh"
 
-openbox >/dev/null 2>&1 &
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-done
+start_window_manager
 
 cat >"$WORK/tavscr.ini" <<'INI'
 ; my saver
@@ -97,6 +93,21 @@ xdotool key ctrl+a && xdotool type "1"
 xdotool key alt+F4
 wait_for_window "タボリンスクリーンセーバー" >/dev/null
 cmp -s "$WORK/tavscr.ini" "$WORK/saved.ini" || fail "closing by the window manager wrote the file"
+xdotool key Escape
+wait_for_exit "$SAVER" 5 || fail "saver exited with an error"
+
+# No context menu on a text field; Alt, then C saves and closes at once.
+start_dialog
+click_twips "$DIALOG" $((6000 + 240)) $((840 + 140))
+xdotool key ctrl+a && xdotool type "3"
+windows=$(xdotool search --onlyvisible --pid "$SAVER" | wc -l)
+xdotool click 3 key Menu
+sleep 0.5
+[ "$(xdotool search --onlyvisible --pid "$SAVER" | wc -l)" -eq "$windows" ] || fail "a context menu opened"
+xdotool key alt
+xdotool key c
+wait_for_window "タボリンスクリーンセーバー" >/dev/null
+grep -qx "timer_int=003" "$WORK/tavscr.ini" || fail "Alt, then C did not save"
 xdotool key Escape
 wait_for_exit "$SAVER" 5 || fail "saver exited with an error"
 echo "PASS"

@@ -1,5 +1,6 @@
 # Shared by the end-to-end tests: a private X server, a private folder with a copy of the program.
 # Source it with the program's path as $1; it sets DISPLAY, WORK and PROGRAM and cleans up on exit.
+# X_SCREEN, when set, is the screen Xvfb makes (WIDTHxHEIGHTxDEPTH).
 
 set -euo pipefail
 
@@ -12,7 +13,8 @@ PROGRAM="$WORK/tavscr"
 cp "$1" "$PROGRAM"
 cp "$(dirname "$1")/tavscr.hlp" "$WORK/" 2>/dev/null || true
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>/dev/null &
+# -noreset: a moment without clients must not restart the server under the next one.
+Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
 XVFB_PID=$!
 cleanup() {
     pkill -KILL -f "^$WORK/" 2>/dev/null || true
@@ -49,4 +51,28 @@ wait_for_exit() {
 pixels_of() {
     convert "$1" -format %c histogram:info:- |
         awk -v want="$2" 'toupper($3) == toupper(want) { sub(":", "", $1); n += $1 } END { print n + 0 }'
+}
+
+# Starts openbox and waits until it manages the screen, for tests that need focus and activation.
+start_window_manager() {
+    openbox >/dev/null 2>&1 &
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}
+
+# Runs the command given with /c, saves with the dialog's close command, then ends the saver with a key.
+save_through_dialog() {
+    "$@" /c 2>"$WORK/stderr" &
+    local saver=$!
+    local dialog
+    dialog=$(wait_for_window "タボリンの動作環境")
+    xdotool windowactivate --sync "$dialog" 2>/dev/null || true
+    sleep 0.5
+    xdotool key alt+c
+    wait_for_window "タボリンスクリーンセーバー" >/dev/null
+    xdotool key shift
+    wait_for_exit "$saver" 5 || fail "saver exited with an error"
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "case_name.h"
 #include "recording_surface.h"
 #include "scripted_random.h"
 #include "sim/clock_mixed_random.h"
@@ -77,6 +78,7 @@ TEST_F(AnimationTick, MovesWipesAndDrawsEachCreatureInTurn)
 }
 
 struct StepCase {
+    const char* name;
     std::int16_t n_size;
     double r;
     double dx;
@@ -98,14 +100,15 @@ TEST_P(StepSizes, KeepHorizontalFractionsAndRoundVerticalHalvesToEven)
 }
 
 INSTANTIATE_TEST_SUITE_P(Draws, StepSizes, ::testing::Values(
-    StepCase{10, 0.625, 2.5, 2},
-    StepCase{10, 0.375, -2.5, -2},
-    StepCase{10, 0.125, -7.5, -8},
-    StepCase{30, 0.0, -30, -30},
-    StepCase{0, 0.75, 0, 0},
-    StepCase{-10, 0.125, 7.5, 8}));
+    StepCase{"plus_two_and_a_half", 10, 0.625, 2.5, 2},
+    StepCase{"minus_two_and_a_half", 10, 0.375, -2.5, -2},
+    StepCase{"minus_seven_and_a_half", 10, 0.125, -7.5, -8},
+    StepCase{"lowest_draw", 30, 0.0, -30, -30},
+    StepCase{"n_size_0", 0, 0.75, 0, 0},
+    StepCase{"negative_n_size", -10, 0.125, 7.5, 8}), test::case_name);
 
 struct EdgeCase {
+    const char* name;
     double x, y, dx, dy;
     double end_x;
     int end_y;
@@ -136,14 +139,14 @@ TEST_P(Edges, KeepTheEdgesInsideAndSendLeaversOntoThePreviousHead)
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, Edges, ::testing::Values(
-    EdgeCase{11985, 4500, 15, 0, 12000, 4500, true},  // x = W is inside
-    EdgeCase{6000, 8985, 0, 15, 6000, 9000, true},    // y = H is inside
-    EdgeCase{15, 4500, -15, 0, 0, 4500, false},       // inside, but a zero head is not drawn
-    EdgeCase{6000, 15, 0, -15, 6000, 0, false},
-    EdgeCase{11990, 4500, 15, 0, 3015, 3015, true},   // creature 0 has already moved
-    EdgeCase{6000, 8990, 0, 15, 3015, 3015, true},
-    EdgeCase{10, 4500, -15, 0, 3015, 3015, true},
-    EdgeCase{6000, 10, 0, -15, 3015, 3015, true}));
+    EdgeCase{"right_edge", 11985, 4500, 15, 0, 12000, 4500, true},      // x = W is inside
+    EdgeCase{"bottom_edge", 6000, 8985, 0, 15, 6000, 9000, true},       // y = H is inside
+    EdgeCase{"left_edge", 15, 4500, -15, 0, 0, 4500, false},            // inside, but a zero head is not drawn
+    EdgeCase{"top_edge", 6000, 15, 0, -15, 6000, 0, false},
+    EdgeCase{"leaves_right", 11990, 4500, 15, 0, 3015, 3015, true},     // creature 0 has already moved
+    EdgeCase{"leaves_bottom", 6000, 8990, 0, 15, 3015, 3015, true},
+    EdgeCase{"leaves_left", 10, 4500, -15, 0, 3015, 3015, true},
+    EdgeCase{"leaves_top", 6000, 10, 0, -15, 3015, 3015, true}), test::case_name);
 
 TEST_F(AnimationTick, CreatureZeroTakesTheLastHeadAsThePreviousTickLeftIt)
 {
@@ -201,6 +204,7 @@ TEST_F(AnimationTick, CreatureZeroBeyondTheTablesCopiesTheLastRow)
 }
 
 struct ColorCase {
+    const char* name;
     std::int16_t color_flg;
     std::int16_t const_r, const_g, const_b;
     std::vector<double> draws;
@@ -239,12 +243,12 @@ TEST_P(ColorModes, ChooseTheHeadColour)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ColorModes, ::testing::Values(
-    ColorCase{0, 0, 256, 0, {0.5, 0.998046875, 0.001953125}, make_color(128, 255, 0), 128, 255.5, 0.5},
-    ColorCase{1, 0, 256, 0, {}, make_color(0, 255, 0), 0, 256, 0},
-    ColorCase{1, 32767, -32768, 300, {}, make_color(255, 0, 255), 32767, -32768, 300},
-    ColorCase{2, 0, 256, 0, {}, make_color(1, 2, 255), 1, 2, 256},
-    ColorCase{3, 0, 256, 0, {}, make_color(10, 21, 255), 10.4, 20.6, 300},
-    ColorCase{-1, 0, 256, 0, {}, make_color(10, 21, 255), 10.4, 20.6, 300}));
+    ColorCase{"random", 0, 0, 256, 0, {0.5, 0.998046875, 0.001953125}, make_color(128, 255, 0), 128, 255.5, 0.5},
+    ColorCase{"user_colour", 1, 0, 256, 0, {}, make_color(0, 255, 0), 0, 256, 0},
+    ColorCase{"user_colour_out_of_range", 1, 32767, -32768, 300, {}, make_color(255, 0, 255), 32767, -32768, 300},
+    ColorCase{"own_colours", 2, 0, 256, 0, {}, make_color(1, 2, 255), 1, 2, 256},
+    ColorCase{"unknown_mode", 3, 0, 256, 0, {}, make_color(10, 21, 255), 10.4, 20.6, 300},
+    ColorCase{"negative_mode", -1, 0, 256, 0, {}, make_color(10, 21, 255), 10.4, 20.6, 300}), test::case_name);
 
 TEST_F(AnimationTick, ModeTwoDrawsEachCreatureInItsOwnColour)
 {
@@ -266,6 +270,7 @@ TEST_F(AnimationTick, ModeTwoDrawsEachCreatureInItsOwnColour)
 }
 
 struct ZeroHeadCase {
+    const char* name;
     double x, y, dx1, dy1, dx2, dy2;
 };
 
@@ -296,10 +301,11 @@ TEST_P(ZeroHead, IsNotDrawnButIsWipedLater)
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, ZeroHead, ::testing::Values(
-    ZeroHeadCase{0, 4500, 0, 15, 15, 0},
-    ZeroHeadCase{4500, 0, 15, 0, 0, 15}));
+    ZeroHeadCase{"on_the_left_edge", 0, 4500, 0, 15, 15, 0},
+    ZeroHeadCase{"on_the_top_edge", 4500, 0, 15, 0, 0, 15}), test::case_name);
 
 struct FissionCase {
+    const char* name;
     std::int16_t fission, max_n, cur_n;
     double r3;
     bool born;
@@ -333,16 +339,17 @@ TEST_P(Fission, DrawsEveryTickAndBearsOnlyBelowTheLimits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Chances, Fission, ::testing::Values(
-    FissionCase{500, 10, 1, 0.499, true},
-    FissionCase{500, 10, 1, 0.5, false},
-    FissionCase{1000, 10, 9, 0.0, true},
-    FissionCase{1000, 1, 1, 0.0, false},
-    FissionCase{1000, 2, 2, 0.0, false},
-    FissionCase{0, 10, 1, 0.0, false},
-    FissionCase{-1, 10, 1, 0.0, false},
-    FissionCase{1000, 200, 50, 0.0, false}));
+    FissionCase{"draw_below_the_chance", 500, 10, 1, 0.499, true},
+    FissionCase{"draw_at_the_chance", 500, 10, 1, 0.5, false},
+    FissionCase{"last_birth_before_max_n", 1000, 10, 9, 0.0, true},
+    FissionCase{"at_max_n_1", 1000, 1, 1, 0.0, false},
+    FissionCase{"at_max_n_2", 1000, 2, 2, 0.0, false},
+    FissionCase{"fission_0", 0, 10, 1, 0.0, false},
+    FissionCase{"negative_fission", -1, 10, 1, 0.0, false},
+    FissionCase{"tables_full", 1000, 200, 50, 0.0, false}), test::case_name);
 
 struct LengthCase {
+    const char* name;
     std::int16_t n_leng;
     int wiped_slot;  // slot before the tick whose point is wiped; -1: the new head
 };
@@ -373,9 +380,11 @@ TEST_P(Lengths, StayWithinTheSlots)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, Lengths, ::testing::Values(
-    LengthCase{1, 0}, LengthCase{100, 99}, LengthCase{500, 99}, LengthCase{0, -1}, LengthCase{-3, -1}));
+    LengthCase{"n_leng_1", 1, 0}, LengthCase{"n_leng_100", 100, 99}, LengthCase{"n_leng_500", 500, 99},
+    LengthCase{"n_leng_0", 0, -1}, LengthCase{"negative_n_leng", -3, -1}), test::case_name);
 
 struct CounterCase {
+    const char* name;
     std::int16_t cur_n, max_n;
     int moved;
     std::int16_t cur_n_after;
@@ -403,9 +412,9 @@ TEST_P(Counters, MoveOnlyRowsOfTheTables)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, Counters, ::testing::Values(
-    CounterCase{-1, 10, 0, 0, 1},  // row 0 is born with a place of its own
-    CounterCase{50, 200, 51, 50, 51},
-    CounterCase{60, 200, 51, 60, 51}));
+    CounterCase{"row_0_born", -1, 10, 0, 0, 1},  // row 0 is born with a place of its own
+    CounterCase{"tables_full", 50, 200, 51, 50, 51},
+    CounterCase{"beyond_the_tables", 60, 200, 51, 60, 51}), test::case_name);
 
 TEST_F(AnimationTick, NegativeCounterLeavesEveryRowAloneButCountsBirths)
 {
@@ -424,6 +433,7 @@ TEST_F(AnimationTick, NegativeCounterLeavesEveryRowAloneButCountsBirths)
 }
 
 struct SaturationCase {
+    const char* name;
     std::int16_t n_size, start_y;
     double r2;
     std::int16_t end_y;
@@ -446,12 +456,13 @@ TEST_P(VerticalSaturation, StopsAtTheEndsOfTheRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, VerticalSaturation, ::testing::Values(
-    SaturationCase{32767, 30000, just_below_one, 32767},
-    SaturationCase{32767, -32000, 0.0, -32768},
-    SaturationCase{-32768, 100, 0.0, 32767},
-    SaturationCase{-32768, -30000, just_below_one, -32768}));
+    SaturationCase{"largest_size_down", 32767, 30000, just_below_one, 32767},
+    SaturationCase{"largest_size_up", 32767, -32000, 0.0, -32768},
+    SaturationCase{"most_negative_size_down", -32768, 100, 0.0, 32767},
+    SaturationCase{"most_negative_size_up", -32768, -30000, just_below_one, -32768}), test::case_name);
 
 struct SoakCase {
+    const char* name;
     Settings settings;
     std::int16_t cur_n, cur_n_after;
 };
@@ -477,13 +488,15 @@ TEST_P(HostileSoak, RunsWithinTheTables)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, HostileSoak, ::testing::Values(
-    SoakCase{{.max_n = 200, .fission = 1000, .n_leng = 500, .n_size = 32767, .color_flg = 0}, 1, 50},
-    SoakCase{{.max_n = 200, .fission = 1000, .n_leng = -3, .n_size = -32768, .color_flg = 2,
+    SoakCase{"random_colours_longest_largest",
+             {.max_n = 200, .fission = 1000, .n_leng = 500, .n_size = 32767, .color_flg = 0}, 1, 50},
+    SoakCase{"negative_length_and_size",
+             {.max_n = 200, .fission = 1000, .n_leng = -3, .n_size = -32768, .color_flg = 2,
               .const_color_r = 32767, .const_color_g = -32768}, 1, 50},
-    SoakCase{{.max_n = 10, .fission = 1000, .n_size = 32767, .color_flg = 2}, -7, 10},
-    SoakCase{{.max_n = -32768, .fission = 1000}, 0, 0},
-    SoakCase{{.fission = -1, .color_flg = 9}, 1, 1},
-    SoakCase{{.max_n = 30, .fission = 1000, .n_leng = 100, .n_size = 100}, 0, 30}));
+    SoakCase{"negative_cur_n", {.max_n = 10, .fission = 1000, .n_size = 32767, .color_flg = 2}, -7, 10},
+    SoakCase{"most_negative_max_n", {.max_n = -32768, .fission = 1000}, 0, 0},
+    SoakCase{"no_births_unknown_mode", {.fission = -1, .color_flg = 9}, 1, 1},
+    SoakCase{"dialog_maxima", {.max_n = 30, .fission = 1000, .n_leng = 100, .n_size = 100}, 0, 30}), test::case_name);
 
 }  // namespace
 }  // namespace tavscr

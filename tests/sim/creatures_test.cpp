@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "case_name.h"
 #include "recording_surface.h"
 #include "scripted_random.h"
 
@@ -30,6 +31,7 @@ bool same_tables(const World& a, const World& b)
 }
 
 struct PlaceCase {
+    const char* name;
     double width, height, r1, r2;
     double x;
     int y;
@@ -55,12 +57,12 @@ TEST_P(RandomPlace, PutsTheHeadInTheLowerRightQuarter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RandomPlace, ::testing::Values(
-    PlaceCase{12000, 9000, 0.0, 0.0, 6000, 4500},
-    PlaceCase{12000, 9000, 0.5, 0.25, 7500, 6750},  // first draw is vertical, second horizontal
-    PlaceCase{12000, 9000, just_below_one, just_below_one, 12000 - 6000 * 0x1p-53, 9000},
-    PlaceCase{13, 25, 0.0, 0.0, 6.5, 12},   // odd height: 12.5 rounds to the even 12
-    PlaceCase{13, 27, 0.0, 0.5, 9.75, 14},  // 13.5 rounds to the even 14
-    PlaceCase{0, 0, 0.5, 0.5, 0, 0}));
+    PlaceCase{"lowest_draws", 12000, 9000, 0.0, 0.0, 6000, 4500},
+    PlaceCase{"vertical_draw_first", 12000, 9000, 0.5, 0.25, 7500, 6750},  // first draw is vertical, second horizontal
+    PlaceCase{"highest_draws", 12000, 9000, just_below_one, just_below_one, 12000 - 6000 * 0x1p-53, 9000},
+    PlaceCase{"half_rounds_down_to_even", 13, 25, 0.0, 0.0, 6.5, 12},   // odd height: 12.5 rounds to the even 12
+    PlaceCase{"half_rounds_up_to_even", 13, 27, 0.0, 0.5, 9.75, 14},  // 13.5 rounds to the even 14
+    PlaceCase{"empty_window", 0, 0, 0.5, 0.5, 0, 0}), test::case_name);
 
 TEST(RandomPlaceRange, IgnoresRowsOutsideTheTables)
 {
@@ -117,6 +119,7 @@ TEST(InitCreatures, GivesCreatureZeroItsOwnColourInModeTwo)
 }
 
 struct SpawnCase {
+    const char* name;
     double r;
     bool placed;  // otherwise copied from creature c - 1
     std::int16_t color_flg;
@@ -169,12 +172,13 @@ TEST_P(SpawnCreature, PlacesOrSplitsOffTheNewestCreature)
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, SpawnCreature, ::testing::Values(
-    SpawnCase{0.0, true, 1},
-    SpawnCase{0.6999, true, 2},
-    SpawnCase{0.7, false, 1},
-    SpawnCase{just_below_one, false, 2}));
+    SpawnCase{"placed", 0.0, true, 1},
+    SpawnCase{"placed_own_colour", 0.6999, true, 2},
+    SpawnCase{"split_off", 0.7, false, 1},
+    SpawnCase{"split_off_own_colour", just_below_one, false, 2}), test::case_name);
 
 struct SpawnRangeCase {
+    const char* name;
     std::int16_t cur_n_before;
     std::int16_t cur_n_after;
 };
@@ -200,10 +204,10 @@ TEST_P(SpawnOutsideTables, CountsTheBirthButTouchesNoRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Counters, SpawnOutsideTables, ::testing::Values(
-    SpawnRangeCase{-7, -6},
-    SpawnRangeCase{-32768, -32767},
-    SpawnRangeCase{50, 51},
-    SpawnRangeCase{32767, 32767}));
+    SpawnRangeCase{"negative", -7, -6},
+    SpawnRangeCase{"most_negative", -32768, -32767},
+    SpawnRangeCase{"tables_full", 50, 51},
+    SpawnRangeCase{"largest_stays", 32767, 32767}), test::case_name);
 
 TEST(SpawnCreatureRowZero, FallsBackToARandomPlaceWithoutAnOlderSibling)
 {

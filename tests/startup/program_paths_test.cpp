@@ -1,59 +1,127 @@
-// Paths beside the program, the "/c" argument, and the pointer-hiding loop.
+// Where the settings file and the help file are, in real folders of every kind of writability.
 #include <gtest/gtest.h>
 
-#include "platform/display_cursor.h"
+#include <QTemporaryDir>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/file_path.h"
 #include "startup/program_paths.h"
-#include "startup/startup.h"
-#include "ui/saver/end_saver.h"
 
 namespace tavscr {
 namespace {
 
-TEST(ProgramPaths, FilesSitDirectlyInTheProgramDirectory)
-{
-    EXPECT_EQ(program_paths("/").ini_path, "/tavscr.ini");
-    EXPECT_EQ(program_paths("/").help_path, "/tavscr.hlp");
-    EXPECT_EQ(program_paths("/opt/tavscr").ini_path, "/opt/tavscr/tavscr.ini");
-    EXPECT_EQ(program_paths("/opt/tavscr/").help_path, "/opt/tavscr/tavscr.hlp");
-}
+namespace fs = std::filesystem;
 
-TEST(ProgramPaths, OnlySlashCAsksForTheDialog)
+// Write rights are a normal user's: root may write into any folder, so as root the check runs
+// with the effective user nobody.
+class AsNormalUser {
+public:
+    AsNormalUser()
+    {
+        if (geteuid() == 0 && setegid(65534) == 0)
+            switched = seteuid(65534) == 0;
+    }
+    ~AsNormalUser()
+    {
+        if (switched) {
+            [[maybe_unused]] const int user = seteuid(0);
+            [[maybe_unused]] const int group = setegid(0);
+        }
+    }
+
+private:
+    bool switched = false;
+};
+
+class ProgramPathsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        root = to_path(folder.path());
+        program = root / "program";
+        data = root / "data";
+        config = root / "config";
+        fs::permissions(root, fs::perms(0755));
+        fs::create_directory(program);
+        fs::create_directory(data);
+    }
+    void TearDown() override
+    {
+        fs::permissions(program, fs::perms(0755));
+    }
+
+    static void make_file(const fs::path& path, fs::perms mode)
+    {
+        std::ofstream(path) << "[Control]\n";
+        fs::permissions(path, mode);
+    }
+
+    ProgramPaths paths_as_normal_user(const fs::path& program_folder, const fs::path& config_folder)
+    {
+        const AsNormalUser user;
+        return program_paths(program_folder, config_folder, data);
+    }
+
+    QTemporaryDir folder;
+    fs::path root;
+    fs::path program;
+    fs::path data;
+    fs::path config;
+};
+
+TEST_F(ProgramPathsTest, SettingsStayBesideTheProgramWhereTheyCanBeSaved)
 {
     const struct {
-        QStringList arguments;
-        bool dialog;
+        const char* name;
+        fs::perms folder;
+        std::optional<fs::perms> ini;
+        bool beside;
     } cases[] = {
-        {{"tavscr", "/c"}, true},
-        {{"tavscr", "/C"}, true},
-        {{"tavscr", "  /c "}, true},
-        {{"tavscr"}, false},
-        {{"tavscr", "/s"}, false},
-        {{"tavscr", "/c", "x"}, false},
-        {{"tavscr", "/c:1234"}, false},
-        {{"tavscr", "c"}, false},
+        {"writable folder", fs::perms(0777), std::nullopt, true},
+        {"writable folder, read-only file", fs::perms(0777), fs::perms(0444), true},
+        {"read-only folder", fs::perms(0555), std::nullopt, false},
+        {"read-only folder, writable file", fs::perms(0555), fs::perms(0666), true},
+        {"read-only folder, read-only file", fs::perms(0555), fs::perms(0444), false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(asks_for_settings_dialog(c.arguments), c.dialog) << c.arguments.join(' ').toStdString();
+    for (const auto& c : cases) {
+        fs::permissions(program, fs::perms(0755));
+        fs::remove(program / "tavscr.ini");
+        if (c.ini)
+            make_file(program / "tavscr.ini", *c.ini);
+        fs::permissions(program, c.folder);
+
+        const fs::path expected = c.beside ? program / "tavscr.ini" : config / "tavscr" / "tavscr.ini";
+        EXPECT_EQ(paths_as_normal_user(program, config).ini_path, expected) << c.name;
+    }
 }
 
-TEST(PointerLoops, HidingLeavesMinusOneAndEndingLeavesOneFromAnyStart)
+TEST_F(ProgramPathsTest, UnknownFoldersNeverMeanTheRootFolder)
 {
-    for (int start : {0, 2, -3}) {
-        bool visible = start >= 0;
-        DisplayCursor cursor([&](bool v) { visible = v; });
-        while (cursor.count() < start)
-            cursor.show_cursor(true);
-        while (cursor.count() > start)
-            cursor.show_cursor(false);
+    EXPECT_EQ(paths_as_normal_user({}, config).ini_path, config / "tavscr" / "tavscr.ini");
+    EXPECT_EQ(paths_as_normal_user({}, {}).ini_path, fs::path());
+    EXPECT_EQ(program_paths({}, config, data).help_path, to_qstring(data / "tavscr.hlp"));
+    EXPECT_EQ(program_paths({}, config, {}).help_path, QString());
+}
 
-        hide_pointer(cursor);
-        EXPECT_EQ(cursor.count(), -1) << start;
-        EXPECT_FALSE(visible) << start;
+TEST_F(ProgramPathsTest, HelpBesideTheProgramElseInTheDataFolder)
+{
+    EXPECT_EQ(program_paths(program, config, data).help_path, to_qstring(data / "tavscr.hlp"));
+    EXPECT_EQ(program_paths(program, config, {}).help_path, to_qstring(program / "tavscr.hlp"));
+    make_file(program / "tavscr.hlp", fs::perms(0444));
+    EXPECT_EQ(program_paths(program, config, data).help_path, to_qstring(program / "tavscr.hlp"));
+}
 
-        restore_pointer(cursor);
-        EXPECT_EQ(cursor.count(), 1) << start;
-        EXPECT_TRUE(visible) << start;
-    }
+TEST_F(ProgramPathsTest, FolderNamesThatAreNotUtf8KeepTheirBytes)
+{
+    const fs::path odd = root / "bad\xff\xfe";
+    fs::create_directory(odd);
+    make_file(odd / "tavscr.hlp", fs::perms(0644));
+    const ProgramPaths paths = program_paths(odd, config, data);
+    EXPECT_EQ(paths.ini_path, odd / "tavscr.ini");
+    EXPECT_EQ(to_path(paths.help_path), odd / "tavscr.hlp");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// A horizontal scroll bar that Tab reaches, steps by 1 and tells when it loses the focus.
+// A horizontal scroll bar that Tab reaches, steps by 1, has no context menu and tells when it loses the focus.
 #include "ui/dialogs/focus_scroll_bar.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -16,12 +17,34 @@ FocusScrollBar::FocusScrollBar(int minimum, int maximum, int value, QWidget* par
     setSingleStep(1);
     setPageStep(1);
     setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);  // the toolkit's menu is English, in a Japanese dialog
+    following_focus = connect(qApp, &QApplication::focusChanged, this, &FocusScrollBar::focus_changed);
+}
+
+FocusScrollBar::~FocusScrollBar()
+{
+    // The base classes may still move the focus as they go, when this part is gone.
+    disconnect(following_focus);
 }
 
 void FocusScrollBar::focusOutEvent(QFocusEvent* event)
 {
     QScrollBar::focusOutEvent(event);
-    emit focus_lost();
+    // Alt alone only lends the keyboard to the menu bar: the control is left when the focus
+    // goes on from there to anywhere but back here.
+    if (event->reason() == Qt::MenuBarFocusReason)
+        lent_to_menu_bar = true;
+    else
+        emit focus_lost();
+}
+
+void FocusScrollBar::focus_changed(QWidget* old, QWidget* now)
+{
+    if (!lent_to_menu_bar || old == this)
+        return;
+    lent_to_menu_bar = false;
+    if (now != this)
+        emit focus_lost();
 }
 
 void FocusScrollBar::keyPressEvent(QKeyEvent* event)

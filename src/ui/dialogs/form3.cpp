@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "platform/file_path.h"
 #include "platform/help_viewer.h"
@@ -151,8 +152,9 @@ void Form3::numeric_text_change(const NumericRow& row)
     // Text that is no number (an emptied field while retyping, a lone sign) keeps the last one.
     if (const auto number = whole_number(control(ui, row.text)->text()))
         settings.*row.setting = *number;
-    if (row.setting == &Settings::max_n && settings.max_n < context.world.cur_n)
-        context.world.cur_n = settings.max_n;
+    if (row.setting == &Settings::max_n)
+        for (World& world : context.worlds)
+            world.cur_n = std::min(world.cur_n, settings.max_n);
     if (row.setting == &Settings::timer_int && settings.timer_int != before)
         emit timer_int_changed();
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QString>
 #include <filesystem>
+#include <span>
 
 #include "ui/dialogs/form3_controls.h"
 
@@ -18,7 +19,7 @@ struct World;
 
 struct DialogContext {
     Settings& settings;
-    World& world;  // for cur_n, which a smaller max_n lowers
+    std::span<World> worlds;  // one per screen; a smaller max_n lowers the cur_n of each
     std::filesystem::path ini_path;
     QString help_path;
     HelpViewer& help;

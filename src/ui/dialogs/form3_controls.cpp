@@ -5,15 +5,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <array>
 
+#include "ui/dialogs/command_menu_bar.h"
 #include "ui/dialogs/fixed_dialog.h"
 #include "ui/dialogs/focus_scroll_bar.h"
 #include "ui/dialogs/form3_rows.h"
@@ -65,6 +65,13 @@ void fill_background(QWidget& widget, const QColor& colour)
     widget.setAutoFillBackground(true);
 }
 
+// A plain line in the text colour; what lies inside is the parent's or the widget's own background.
+void single_line_border(QFrame& frame)
+{
+    frame.setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame.setLineWidth(1);
+}
+
 // The window's colour would tint the frames the style draws from it; these keep the platform's.
 template <typename Widget>
 Widget* in_platform_colours(Widget* widget)
@@ -100,8 +107,9 @@ public:
         label(row.title, client, {title_left, row.top, title_width, title_height});
         in_platform_colours(make(row.scroll, client, {scroll_left, row.top, scroll_width, scroll_height}, row.minimum,
                                  row.maximum, row.created));
-        in_platform_colours(make(row.text, client, {text_left, row.top, text_width, text_height}))
-            ->setText(QString::number(row.created));
+        QLineEdit* text = in_platform_colours(make(row.text, client, {text_left, row.top, text_width, text_height}));
+        text->setText(QString::number(row.created));
+        text->setContextMenuPolicy(Qt::NoContextMenu);  // the toolkit's menu is English, in a Japanese dialog
         const int legend_top = row.top - legend_rise;
         label(row.low_legend, client, {row.low_legend_left, legend_top, row.low_legend_width, legend_height});
         label(row.high_legend, client, {high_legend_left, legend_top, high_legend_width, legend_height});
@@ -117,8 +125,7 @@ public:
                                      colour_maximum, 0));
         }
         QLabel* swatch = make(group.swatch, parent, {group.swatch_left, group.swatch_top, swatch_width, swatch_height});
-        swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
-        swatch->setLineWidth(1);
+        single_line_border(*swatch);
         fill_background(*swatch, Qt::black);
     }
 
@@ -138,8 +145,7 @@ private:
 
 void create_menu_bar(QDialog& form3, Form3Controls& ui)
 {
-    ui.menu_bar = new QMenuBar(&form3);
-    ui.menu_bar->setNativeMenuBar(false);  // it belongs above the client area, as laid out
+    ui.menu_bar = new CommandMenuBar(&form3);
     const auto command = [&ui](QAction* Form3Controls::*member, const char* name, const char* caption) {
         QAction* action = ui.menu_bar->addAction(QString::fromUtf8(caption));
         action->setObjectName(QString::fromUtf8(name));
@@ -195,7 +201,9 @@ void create_form3_controls(QDialog& form3, Form3Controls& ui)
     build.option_buttons(client);
     build.colour_group(creature_colour, client);
 
-    auto* frame = build.make(Control<QGroupBox>{&Form3Controls::Frame1, "Frame1"}, client, {3960, 3120, 3735, 1335});
+    // A frame of its own rather than a group box, which the style would fill with a tint of its own.
+    auto* frame = build.make(Control<QFrame>{&Form3Controls::Frame1, "Frame1"}, client, {3960, 3120, 3735, 1335});
+    single_line_border(*frame);
     build.label({{&Form3Controls::Label26, "Label26"}, "背景の色"}, frame, {120, 240, 1215, 375});
     build.make(Control<QCheckBox>{&Form3Controls::Check1, "Check1"}, frame, {120, 600, 255, 255});
     build.label({{&Form3Controls::Label24, "Label24"}, "中間色"}, frame, {480, 600, 975, 255});

@@ -4,20 +4,20 @@
 class QAction;
 class QCheckBox;
 class QDialog;
-class QGroupBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
-class QMenuBar;
 class QPushButton;
 class QRadioButton;
 
 namespace tavscr {
 
+class CommandMenuBar;
 class FocusScrollBar;
 
 // Each member is named like its control's objectName; the dialog owns them all.
 struct Form3Controls {
-    QMenuBar* menu_bar = nullptr;
+    CommandMenuBar* menu_bar = nullptr;
     QAction* help = nullptr;
     QAction* about = nullptr;
     QAction* close = nullptr;
@@ -66,7 +66,7 @@ struct Form3Controls {
     QLabel* Label14 = nullptr;
 
     // Background colour, inside Frame1.
-    QGroupBox* Frame1 = nullptr;
+    QFrame* Frame1 = nullptr;
     QLabel* Label26 = nullptr;
     QCheckBox* Check1 = nullptr;
     QLabel* Label24 = nullptr;

@@ -2,7 +2,8 @@
 #include "ui/saver/canvas_surface.h"
 
 #include <QColor>
-#include <cmath>
+
+#include "platform/point_pixel.h"
 
 namespace tavscr {
 
@@ -35,12 +36,11 @@ void CanvasSurface::set_background(Color color)
 
 void CanvasSurface::set_point(double x, double y, Color color)
 {
-    const double px = std::floor(x / twips_per_pixel);
-    const double py = std::floor(y / twips_per_pixel);
-    if (!(px >= 0 && px < image.width() && py >= 0 && py < image.height()))
+    const auto pixel = point_pixel(x, y, twips_per_pixel, image.size());
+    if (!pixel)
         return;
-    const int column = static_cast<int>(px);
-    const int row = static_cast<int>(py);
+    const int column = pixel->x();
+    const int row = pixel->y();
     reinterpret_cast<QRgb*>(image.scanLine(row))[column] = to_rgb(color);
     auto& flag = dirty[static_cast<std::size_t>((row / tile) * tiles_x + column / tile)];
     if (!flag) {

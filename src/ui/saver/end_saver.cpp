@@ -3,9 +3,11 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/display_cursor.h"
 #include "platform/help_viewer.h"
+#include "ui/saver/form1.h"
 
 namespace tavscr {
 
@@ -16,6 +18,17 @@ void close_window_named(const QString& name)
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->objectName() == name && window->isVisible())
             window->close();
+}
+
+void release_input_grabs()
+{
+    if (!Form1::platform_grabs_input())
+        return;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (QWindow* handle = window->windowHandle()) {
+            handle->setKeyboardGrabEnabled(false);
+            handle->setMouseGrabEnabled(false);
+        }
 }
 
 }  // namespace
@@ -31,6 +44,7 @@ void restore_pointer(DisplayCursor& cursor)
 
 void end_saver(QWidget& saver, HelpViewer& help, const QString& help_path, DisplayCursor& cursor)
 {
+    release_input_grabs();
     help.win_help(&saver, help_path, HelpViewer::Command::quit);
     restore_pointer(cursor);
     close_window_named(QStringLiteral("Form3"));

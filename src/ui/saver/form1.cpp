@@ -1,15 +1,14 @@
-// The full-screen saver window.
+// A full-screen saver window.
 #include "ui/saver/form1.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPainter>
 #include <QScreen>
-#include <algorithm>
-#include <cmath>
+#include <QWindow>
 
+#include "platform/frame_interval.h"
 #include "platform/twips_scale.h"
 #include "sim/animation_tick.h"
 #include "ui/saver/program_icon.h"
@@ -18,36 +17,37 @@ namespace tavscr {
 
 namespace {
 
-QScreen& screen_of_saver() { return *QGuiApplication::primaryScreen(); }
-
-int frame_interval_ms(const QScreen& screen)
-{
-    const double hz = screen.refreshRate();
-    return hz >= 1 ? std::max(1, static_cast<int>(std::lround(1000.0 / hz))) : 16;
-}
+constexpr int grab_tries = 10;
+constexpr int grab_retry_ms = 100;
 
 }  // namespace
 
-Form1::Form1(const Settings& settings, World& world, RandomSource& random, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+Form1::Form1(const Settings& settings, World& world, RandomSource& random, MouseMoveRule& mouse_rule,
+             QScreen& screen)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       settings(settings),
       world(world),
       random(random),
-      twips(TwipsScale().twips_per_pixel()),
-      canvas(screen_of_saver().geometry().size(), twips)
+      mouse_rule(mouse_rule),
+      twips(TwipsScale().twips_per_pixel())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("タボリンスクリーンセーバー"));
     setWindowIcon(program_icon());
-    setGeometry(screen_of_saver().geometry());
+    setScreen(&screen);
+    setGeometry(screen.geometry());
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 
+    drawing = SaverSurface::for_window(*this, twips);
+
     frame_timer.setSingleShot(true);
-    frame_timer.setInterval(frame_interval_ms(screen_of_saver()));
-    connect(&frame_timer, &QTimer::timeout, this, &Form1::flush_frame);
+    frame_timer.setInterval(frame_interval_ms(screen));
+    connect(&frame_timer, &QTimer::timeout, this, [this] { drawing->send_frame(); });
+    grab_retry.setInterval(grab_retry_ms);
+    connect(&grab_retry, &QTimer::timeout, this, &Form1::try_grab);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -72,29 +72,58 @@ void Form1::show_saver()
     activateWindow();
 }
 
+bool Form1::platform_grabs_input()
+{
+    // A Wayland compositor gives the input to the window with the focus, and Qt only warns on a try.
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void Form1::grab_input()
+{
+    if (!platform_grabs_input())
+        return;
+    grab_tries_left = grab_tries;
+    try_grab();
+}
+
+void Form1::try_grab()
+{
+    // A grab fails while the window is not yet viewable or another client holds one; after a few
+    // tries the saver goes on without what it could not get.
+    QWindow* window = windowHandle();
+    if (window && !ended) {
+        keyboard_grabbed = keyboard_grabbed || window->setKeyboardGrabEnabled(true);
+        pointer_grabbed = pointer_grabbed || window->setMouseGrabEnabled(true);
+    }
+    if ((keyboard_grabbed && pointer_grabbed) || --grab_tries_left <= 0 || ended)
+        grab_retry.stop();
+    else if (!grab_retry.isActive())
+        grab_retry.start();
+}
+
 void Form1::Timer1_tick()
 {
-    animation_tick(world, settings, canvas, random);
-    if (canvas.has_dirty() && !frame_timer.isActive())
+    ++ticks;
+    animation_tick(world, settings, surface(), random);
+    if (!frame_timer.isActive() && drawing->has_pending())
         frame_timer.start();
 }
 
-void Form1::flush_frame()
+QPaintEngine* Form1::paintEngine() const
 {
-    update(canvas.take_dirty());
+    // None either before the drawing path is set: the native window is made before that.
+    return !drawing || draws_directly() ? nullptr : QWidget::paintEngine();
 }
 
 void Form1::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
-    for (const QRect& rect : event->region())
-        painter.drawImage(rect.topLeft(), canvas.picture(), rect);
+    drawing->paint(event->region());
 }
 
 void Form1::resizeEvent(QResizeEvent*)
 {
-    if (size() != canvas.picture().size())
-        canvas.resize(size());
+    if (drawing)
+        drawing->resize();
 }
 
 void Form1::keyPressEvent(QKeyEvent*)
@@ -109,17 +138,24 @@ void Form1::mousePressEvent(QMouseEvent*)
 
 void Form1::mouseReleaseEvent(QMouseEvent* event)
 {
-    // A click is a press and a release over the window; holding a button ends nothing.
-    if (button_down && rect().contains(event->position().toPoint()))
+    // A click is a press and a release over a saver window; holding a button ends nothing. Under the
+    // grab, a release over another screen's saver window comes here too.
+    if (button_down && qobject_cast<Form1*>(QApplication::topLevelAt(event->globalPosition().toPoint())))
         end_once();
     button_down = false;
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF at = event->position() * twips;
+    const QPointF desktop = event->globalPosition() - screen()->virtualGeometry().topLeft();
+    const QPointF at = desktop * twips;
     if (mouse_rule.ends_saver(at.x(), at.y()))
         end_once();
+}
+
+void Form1::wheelEvent(QWheelEvent*)
+{
+    end_once();
 }
 
 void Form1::end_once()

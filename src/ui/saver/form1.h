@@ -1,14 +1,19 @@
-// The full-screen saver window: its timer runs the tick, and the first input ends the saver.
+// A full-screen saver window: its timer runs the tick, and the first input ends the saver.
 #pragma once
 
 #include <QTimer>
 #include <QWidget>
+#include <cstdint>
+#include <memory>
 
 #include "settings/settings.h"
 #include "sim/random_source.h"
 #include "sim/world.h"
 #include "ui/saver/canvas_surface.h"
 #include "ui/saver/mouse_move_rule.h"
+#include "ui/saver/saver_surface.h"
+
+class QScreen;
 
 namespace tavscr {
 
@@ -16,14 +21,21 @@ class Form1 final : public QWidget {
     Q_OBJECT
 
 public:
-    // Created hidden, already at the screen's full size, with Timer1 running at 1 ms.
-    Form1(const Settings& settings, World& world, RandomSource& random, QWidget* parent = nullptr);
+    // Created hidden, already at its screen's full size, with Timer1 running at 1 ms. The mouse rule
+    // is shared by every saver window, in positions on the whole desktop.
+    Form1(const Settings& settings, World& world, RandomSource& random, MouseMoveRule& mouse_rule,
+          QScreen& screen);
 
-    Surface& surface() { return canvas; }
-    const CanvasSurface& picture() const { return canvas; }
+    Surface& surface() { return drawing->points(); }
+    // The picture in memory, on platforms where Qt paints the window (not on X11).
+    const CanvasSurface* picture() const { return drawing->picture(); }
+    bool draws_directly() const { return drawing->draws_directly(); }
     double twips_per_pixel() const { return twips; }
+    std::uint64_t tick_count() const { return ticks; }
     void apply_timer_interval();  // Timer1 follows timer_int; 0 or less stops it
     void show_saver();
+    void grab_input();  // keyboard and pointer, retried briefly while another client holds them
+    static bool platform_grabs_input();  // false on Wayland, which grants no grabs to such windows
 
     QTimer* Timer1 = nullptr;
 
@@ -31,25 +43,32 @@ signals:
     void input_ends_saver();
 
 protected:
+    QPaintEngine* paintEngine() const override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void Timer1_tick();
-    void flush_frame();
+    void try_grab();
     void end_once();
 
     const Settings& settings;
     World& world;
     RandomSource& random;
+    MouseMoveRule& mouse_rule;
     double twips;  // twips per pixel, from the screen's logical DPI
-    CanvasSurface canvas;
-    QTimer frame_timer;  // repaints at most once per display refresh
-    MouseMoveRule mouse_rule;
+    std::unique_ptr<SaverSurface> drawing;
+    QTimer frame_timer;  // sends the points at most once per display refresh
+    QTimer grab_retry;
+    int grab_tries_left = 0;
+    bool keyboard_grabbed = false;
+    bool pointer_grabbed = false;
+    std::uint64_t ticks = 0;
     bool button_down = false;
     bool ended = false;
 };

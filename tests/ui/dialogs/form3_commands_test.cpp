@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,6 +36,11 @@ TEST_F(Form3Test, ConfirmingWritesAllThirteenKeysAndCloses)
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"Command1", [this] { QTest::mouseClick(&find<QPushButton>("Command1"), Qt::LeftButton); }},
         {"Alt+C", [this] { QTest::keyClick(dialog.get(), Qt::Key_C, Qt::AltModifier); }},
+        {"Alt, then C",
+         [this] {
+             QTest::keyClick(dialog->windowHandle(), Qt::Key_Alt);
+             QTest::keyClick(dialog->windowHandle(), Qt::Key_C);
+         }},
         {"Enter", [this] { QTest::keyClick(&find<QLineEdit>("Text3"), Qt::Key_Return); }},
     };
     for (const auto& [way, confirm] : ways) {

@@ -1,4 +1,4 @@
-// A settings dialog over settings, a creature world and an ini file of the test's own.
+// A settings dialog over settings, two screens' creature worlds and an ini file of the test's own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -35,19 +36,24 @@ inline constexpr RowNames row_names[] = {
 class Form3Fixture : public testing::Test {
 protected:
     Settings settings;
-    World world;
+    std::array<World, 2> worlds;  // the saver runs one world per screen
+    World& world = worlds.front();
     HelpViewer help;
     QTemporaryDir folder;
     std::filesystem::path ini_path{folder.filePath(QStringLiteral("tavscr.ini")).toStdU16String()};
     QString help_path = folder.filePath(QStringLiteral("tavscr.hlp"));
     std::unique_ptr<Form3> dialog;
 
-    Form3Fixture() { world.cur_n = 1; }
+    Form3Fixture()
+    {
+        for (World& each : worlds)
+            each.cur_n = 1;
+    }
 
     Form3& open()
     {
         dialog.reset();
-        dialog = std::make_unique<Form3>(DialogContext{settings, world, ini_path, help_path, help});
+        dialog = std::make_unique<Form3>(DialogContext{settings, worlds, ini_path, help_path, help});
         return *dialog;
     }
 

@@ -3,7 +3,7 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
+#include <map>
 #include <vector>
 
 #include "form3_fixture.h"
@@ -83,7 +85,7 @@ TEST_F(Form3LayoutTest, ControlsStandWhereTheyAreLaidOutInTwips)
     for (const auto& p : places)
         EXPECT_EQ(find<QWidget>(p.name).geometry(), scale.rect(p.left, p.top, p.width, p.height)) << p.name;
     for (const char* inside : {"Label26", "Check1", "Label24", "Label21", "HScroll8", "Label27"})
-        EXPECT_EQ(find<QWidget>(inside).parentWidget(), &find<QGroupBox>("Frame1")) << inside;
+        EXPECT_EQ(find<QWidget>(inside).parentWidget(), &find<QFrame>("Frame1")) << inside;
 }
 
 TEST_F(Form3LayoutTest, CaptionsReadAsLaidOut)
@@ -105,7 +107,6 @@ TEST_F(Form3LayoutTest, CaptionsReadAsLaidOut)
     EXPECT_TRUE(find<QPushButton>("Command1").font().bold());
     for (const char* captionless : {"Option1", "Option2", "Option3", "Check1"})
         EXPECT_TRUE(find<QAbstractButton>(captionless).text().isEmpty()) << captionless;
-    EXPECT_TRUE(find<QGroupBox>("Frame1").title().isEmpty());
 }
 
 TEST_F(Form3LayoutTest, ScrollBarsHaveTheirRangesStepByOneAndTakeTheFocus)
@@ -141,14 +142,70 @@ TEST_F(Form3LayoutTest, TheWindowColourIsLightCyanWhileFieldsAndBarsKeepThePlatf
         EXPECT_TRUE(find<QLabel>(name).autoFillBackground()) << name;
         EXPECT_EQ(background_of(find<QLabel>(name)), colour) << name;
     }
-    for (const char* swatch : {"Label14", "Label27"})
-        EXPECT_EQ(find<QLabel>(swatch).frameShape(), QFrame::Box) << swatch;
+    for (const char* bordered : {"Label14", "Label27", "Frame1"})
+        EXPECT_EQ(find<QFrame>(bordered).frameShape(), QFrame::Box) << bordered;
     const QPalette platform = QApplication::palette();
     for (const char* name : {"Text1", "Text5", "HScroll1", "HScroll7", "HScroll10", "Command1"}) {
         const QPalette own = find<QWidget>(name).palette();
         for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
             EXPECT_EQ(own.color(role), platform.color(role)) << name << " " << role;
     }
+}
+
+// Pixels of the dialog as drawn, with the positions of its controls in the dialog's own pixels.
+class Form3Picture {
+public:
+    explicit Form3Picture(Form3& dialog) : dialog(dialog), image(dialog.grab().toImage()) {}
+
+    QRect place(const QWidget& control) const { return {control.mapTo(&dialog, QPoint(0, 0)), control.size()}; }
+
+    // The colour that most of the area shows: the background under a label's text.
+    QColor most_common(const QRect& area) const
+    {
+        std::map<QRgb, int> counts;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                ++counts[image.pixel(x, y)];
+        return QColor::fromRgb(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                                   return a.second < b.second;
+                               })->first);
+    }
+
+    // The pixels of the area that differ from colour.
+    int differing(const QRect& area, const QColor& colour) const
+    {
+        int count = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                count += image.pixelColor(x, y) != colour;
+        return count;
+    }
+
+private:
+    Form3& dialog;
+    QImage image;
+};
+
+TEST_F(Form3LayoutTest, Frame1IsTheWindowColourInsideAndOnlyItsBorderDiffers)
+{
+    open();
+    const TwipsScale scale;
+    const QColor window_colour(128, 255, 255);
+    Form3Picture picture(*dialog);
+    const QRect frame = picture.place(find<QWidget>("Frame1"));
+    // Below the check box and the swatch nothing but the frame's own inside shows.
+    for (const QRect& empty : {scale.rect(120, 900, 1200, 300), scale.rect(1800, 1150, 1800, 120)}) {
+        const QRect area = empty.translated(frame.topLeft());
+        EXPECT_EQ(picture.differing(area, window_colour), 0) << picture.most_common(area).name().toStdString();
+    }
+    for (const char* label : {"Label26", "Label24"})
+        EXPECT_EQ(picture.most_common(picture.place(find<QWidget>(label))), window_colour) << label;
+    EXPECT_EQ(picture.most_common(picture.place(find<QWidget>("Label15"))), window_colour);  // outside, for contrast
+    // The border line runs round all four sides.
+    const QPoint middle = frame.center();
+    for (const QRect& side : {QRect(frame.left(), middle.y(), 2, 1), QRect(frame.right() - 1, middle.y(), 2, 1),
+                              QRect(middle.x(), frame.top(), 1, 2), QRect(middle.x(), frame.bottom() - 1, 1, 2)})
+        EXPECT_GT(picture.differing(side, window_colour), 0) << side.x() << "," << side.y();
 }
 
 QStringList tab_walk(int steps)

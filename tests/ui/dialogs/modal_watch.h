@@ -1,4 +1,4 @@
-// Lets a test look at the next modal window that the code under test opens, and close it.
+// Lets a test look at the windows that the code under test opens (modal ones, pop-up menus) and close them.
 #pragma once
 
 #include <QApplication>
@@ -29,6 +29,26 @@ inline void on_next_modal(std::function<void(QWidget&)> inspect)
         modal->close();
     });
     poll->start();
+}
+
+// Counts the pop-up menus that open while act runs and closes each, so that a menu run
+// modally cannot hold the test up.
+inline int popups_during(const std::function<void()>& act)
+{
+    int seen = 0;
+    const auto close_popup = [&seen] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            ++seen;
+            popup->close();
+        }
+    };
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, close_popup);
+    poll.start();
+    act();
+    close_popup();
+    return seen;
 }
 
 }  // namespace tavscr

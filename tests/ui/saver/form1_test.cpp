@@ -1,6 +1,8 @@
 // The saver window: which input ends it, its timer, and ticks reaching the picture.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -18,7 +20,8 @@ protected:
     Settings settings;
     World world;
     ClockMixedRandom random{[] { return std::uint64_t{42}; }};
-    Form1 form1{settings, world, random};
+    MouseMoveRule rule;
+    Form1 form1{settings, world, random, rule, *QGuiApplication::primaryScreen()};
     QSignalSpy ends{&form1, &Form1::input_ends_saver};
 
     void move_to(QPointF pixels)
@@ -33,7 +36,8 @@ TEST_F(Form1Test, IsCreatedHiddenAtTheScreensFullSizeWithItsTimerRunning)
 {
     EXPECT_FALSE(form1.isVisible());
     EXPECT_EQ(form1.size(), QGuiApplication::primaryScreen()->geometry().size());
-    EXPECT_EQ(form1.picture().inner_width(), form1.width() * form1.twips_per_pixel());
+    ASSERT_NE(form1.picture(), nullptr) << "Qt paints the window where there is no X server";
+    EXPECT_EQ(form1.surface().inner_width(), form1.width() * form1.twips_per_pixel());
     EXPECT_EQ(form1.objectName(), "Form1");
     EXPECT_TRUE(form1.Timer1->isActive());
     EXPECT_EQ(form1.Timer1->interval(), 1);
@@ -58,7 +62,7 @@ TEST_F(Form1Test, TimerFollowsTimerIntAndStopsAtZeroOrBelow)
 TEST_F(Form1Test, AnyKeyEndsTheSaverModifiersIncluded)
 {
     for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_F5, Qt::Key_A}) {
-        Form1 saver{settings, world, random};
+        Form1 saver{settings, world, random, rule, *QGuiApplication::primaryScreen()};
         QSignalSpy spy(&saver, &Form1::input_ends_saver);
         QTest::keyPress(&saver, key);
         EXPECT_EQ(spy.count(), 1) << key;
@@ -68,31 +72,42 @@ TEST_F(Form1Test, AnyKeyEndsTheSaverModifiersIncluded)
 
 TEST_F(Form1Test, AClickEndsTheSaverButAHeldButtonDoesNot)
 {
+    form1.show_saver();
     QTest::mousePress(&form1, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(ends.count(), 0);
     QTest::mouseRelease(&form1, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(ends.count(), 1);
 }
 
-TEST_F(Form1Test, TheFirstReportedPositionIsOnlyRemembered)
+TEST_F(Form1Test, AReleaseAwayFromEverySaverWindowIsNoClick)
+{
+    form1.show_saver();
+    QTest::mousePress(&form1, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(&form1, Qt::LeftButton, {}, QPoint(-50, -50));
+    EXPECT_EQ(ends.count(), 0);
+}
+
+TEST_F(Form1Test, TheWheelEndsTheSaverInEitherDirection)
+{
+    for (int delta : {120, -120}) {
+        Form1 saver{settings, world, random, rule, *QGuiApplication::primaryScreen()};
+        QSignalSpy spy(&saver, &Form1::input_ends_saver);
+        QWheelEvent wheel(QPointF(10, 10), saver.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&saver, &wheel);
+        EXPECT_EQ(spy.count(), 1) << delta;
+    }
+}
+
+TEST_F(Form1Test, MovesGoThroughTheRuleInTwipsAndEndOnce)
 {
     move_to({100, 200});
     move_to({100, 200});
     EXPECT_EQ(ends.count(), 0);
-    move_to({101, 200});
+    move_to({0, 200});
     EXPECT_EQ(ends.count(), 1);
     move_to({300, 300});
     EXPECT_EQ(ends.count(), 1) << "ends once";
-}
-
-TEST_F(Form1Test, APointerRestingAtTheOriginIsNeverAMove)
-{
-    move_to({0, 0});
-    move_to({0, 0});
-    move_to({7, 3});
-    EXPECT_EQ(ends.count(), 0);
-    move_to({8, 3});
-    EXPECT_EQ(ends.count(), 1);
 }
 
 TEST_F(Form1Test, TicksDrawTheCreaturesOnTheBackground)
@@ -104,7 +119,7 @@ TEST_F(Form1Test, TicksDrawTheCreaturesOnTheBackground)
     for (int i = 0; i < 50; ++i)
         QTest::qWait(2);
 
-    const QImage& image = form1.picture().picture();
+    const QImage& image = form1.picture()->picture();
     int green = 0;
     int other = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -115,6 +130,7 @@ TEST_F(Form1Test, TicksDrawTheCreaturesOnTheBackground)
         }
     EXPECT_GT(green, 5);
     EXPECT_EQ(other, 0);
+    EXPECT_GE(form1.tick_count(), 5u);
 }
 
 }  // namespace

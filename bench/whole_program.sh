@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Whole-program cost of the saver beside two references, each alone in a fresh Xvfb of the same size:
+# an empty full-screen Qt window with the same timer (bench/empty_window) and XScreenSaver's wander
+# hack (a random-walk trail at a 10 ms step). Prints, per case, the client's and the X server's CPU
+# seconds per second, the client's peak memory (VmHWM), ticks per second, then the ratios.
+#
+# Usage: bench/whole_program.sh [build folder]   (default build/; WARMUP and MEASURE in seconds,
+#        default 30 and 20; SIZES, default "1920x1080 3840x2160")
+# Reads only /proc/PID/stat and /proc/PID/status. The tick counts come from the programs themselves:
+# with TAVSCR_TICK_FILE set, SIGUSR1 makes them write their tick count so far to that file.
+set -euo pipefail
+build=$(realpath "${1:-build}")
+warmup=${WARMUP:-30}
+measure=${MEASURE:-20}
+sizes=${SIZES:-"1920x1080 3840x2160"}
+wander=/usr/libexec/xscreensaver/wander
+clock_ticks=$(getconf CLK_TCK)
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+
+for tool in "$build/tavscr" "$build/bench/empty_window" "$wander"; do
+    [ -x "$tool" ] || { echo "missing: $tool" >&2; exit 1; }
+done
+
+# A folder with the saver and a settings file: "defaults" has none, "full" the heaviest load.
+make_saver_folder() {
+    mkdir -p "$work/$1"
+    cp "$build/tavscr" "$work/$1/"
+    [ "$1" = full ] && printf '%s\n' '[Control]' timer_int=001 max_n=050 fission=100 n_leng=100 \
+        n_size=030 color_flg=0 >"$work/$1/tavscr.ini"
+    return 0
+}
+make_saver_folder defaults
+make_saver_folder full
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }  # utime + stime
+peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+ask_ticks() {  # the program's tick count, or "-" when it keeps none
+    [ "$2" = - ] && { echo -; return; }
+    rm -f "$work/ticks"
+    kill -USR1 "$1"
+    for _ in $(seq 50); do [ -s "$work/ticks" ] && break; sleep 0.02; done
+    cat "$work/ticks" 2>/dev/null || echo -
+}
+
+# run NAME SIZE TICKS(yes or -) COMMAND...: prints "NAME SIZE client server peak_kb ticks_per_s"
+run() {
+    local name=$1 size=$2 counts=$3
+    shift 3
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+    local server=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    DISPLAY=":$(cat "$work/display")" TAVSCR_TICK_FILE="$work/ticks" XDG_RUNTIME_DIR="$work" "$@" \
+        >/dev/null 2>&1 &
+    local client=$!
+    sleep "$warmup"
+    local c0 s0 t0 c1 s1 t1 peak
+    c0=$(cpu_ticks $client) s0=$(cpu_ticks $server) t0=$(ask_ticks $client "$counts")
+    sleep "$measure"
+    c1=$(cpu_ticks $client) s1=$(cpu_ticks $server) t1=$(ask_ticks $client "$counts")
+    peak=$(peak_kb $client)
+    kill $client $server
+    wait $client $server 2>/dev/null || true
+    rm -f "$work/display"
+    awk -v n="$name" -v z="$size" -v c=$((c1 - c0)) -v s=$((s1 - s0)) -v hz="$clock_ticks" \
+        -v d="$measure" -v p="$peak" -v t0="$t0" -v t1="$t1" 'BEGIN {
+            printf "%s %s %.4f %.4f %d %s\n", n, z, c / hz / d, s / hz / d, p,
+                   t0 == "-" ? "-" : sprintf("%.0f", (t1 - t0) / d) }'
+}
+
+results="$work/results"
+for size in $sizes; do
+    run tavscr-defaults "$size" yes "$work/defaults/tavscr" >>"$results"
+    run wander "$size" - "$wander" -root -delay 10000 >>"$results"
+    run empty-10ms "$size" yes "$build/bench/empty_window" 10 >>"$results"
+    run tavscr-full "$size" yes "$work/full/tavscr" >>"$results"
+    run empty-1ms "$size" yes "$build/bench/empty_window" 1 >>"$results"
+done
+
+echo "| case | screen | client CPU/s | X server CPU/s | total CPU/s | peak memory | ticks/s |"
+echo "|---|---|---|---|---|---|---|"
+awk '{ printf "| %s | %s | %.4f | %.4f | %.4f | %.1f MB | %s |\n", $1, $2, $3, $4, $3 + $4, $5 / 1024, $6 }' \
+    "$results"
+echo
+awk '
+    { total[$1 " " $2] = $3 + $4; peak[$1 " " $2] = $5 / 1024; ticks[$1 " " $2] = $6; size[$2] = 1 }
+    END {
+        for (z in size) {
+            printf "%s: defaults / wander %.2fx; full / empty 1 ms %.2fx; ticks full / empty 1 ms %.1f %%; ",
+                z, total["tavscr-defaults " z] / total["wander " z], total["tavscr-full " z] / total["empty-1ms " z],
+                100 * ticks["tavscr-full " z] / ticks["empty-1ms " z]
+            printf "peak memory above the empty window %+.1f MB\n", peak["tavscr-defaults " z] - peak["empty-10ms " z]
+        }
+        if (("tavscr-defaults 3840x2160") in total && ("tavscr-defaults 1920x1080") in total)
+            printf "defaults 3840x2160 / 1920x1080: %.2fx\n",
+                total["tavscr-defaults 3840x2160"] / total["tavscr-defaults 1920x1080"]
+    }' "$results"

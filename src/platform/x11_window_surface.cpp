@@ -1,0 +1,176 @@
+// Points on an X window through xcb, gathered per colour and sent in few requests.
+#include "platform/x11_window_surface.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/point_pixel.h"
+
+namespace tavscr {
+
+namespace {
+
+// Kept well below the smallest maximum request length (256 KiB), so no request is ever refused.
+constexpr std::size_t max_points_per_request = 16000;
+constexpr std::size_t max_rectangles_per_request = 8000;
+
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+X11PixelFormat format_of(xcb_connection_t* connection, xcb_window_t window)
+{
+    X11PixelFormat format;
+    const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window),
+                                        nullptr),
+        &std::free);
+    const ReplyPtr<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
+    if (!attributes || !geometry)
+        return format;  // a window that is already gone draws nothing anyway
+    for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(connection)); screen.rem;
+         xcb_screen_next(&screen))
+        for (auto depth = xcb_screen_allowed_depths_iterator(screen.data); depth.rem;
+             xcb_depth_next(&depth))
+            for (auto visual = xcb_depth_visuals_iterator(depth.data); visual.rem;
+                 xcb_visualtype_next(&visual))
+                if (visual.data->visual_id == attributes->visual) {
+                    format.red_mask = visual.data->red_mask;
+                    format.green_mask = visual.data->green_mask;
+                    format.blue_mask = visual.data->blue_mask;
+                    format.depth = geometry->depth;
+                    return format;
+                }
+    return format;
+}
+
+}  // namespace
+
+X11WindowSurface::X11WindowSurface(xcb_connection_t* connection, std::uint32_t window, QSize pixels,
+                                   double twips_per_pixel)
+    : connection(connection),
+      window(window),
+      gc(xcb_generate_id(connection)),
+      format(format_of(connection, window)),
+      pixels(pixels),
+      twips_per_pixel(twips_per_pixel)
+{
+    foreground = format.pixel(background);
+    const std::uint32_t values[] = {foreground, 0};
+    xcb_create_gc(connection, gc, window, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, values);
+}
+
+X11WindowSurface::~X11WindowSurface()
+{
+    xcb_free_gc(connection, gc);
+    xcb_flush(connection);
+}
+
+void X11WindowSurface::set_point(double x, double y, Color color)
+{
+    if (const auto pixel = point_pixel(x, y, twips_per_pixel, pixels))
+        points.push_back({{static_cast<std::int16_t>(pixel->x()), static_cast<std::int16_t>(pixel->y())},
+                          format.pixel(color)});
+}
+
+void X11WindowSurface::set_background(Color color)
+{
+    background = color;
+    points.clear();
+    fills.clear();
+    repaint(QRect(QPoint(0, 0), pixels));
+}
+
+void X11WindowSurface::resize(QSize new_pixels)
+{
+    pixels = new_pixels;
+    const QRect inside(QPoint(0, 0), pixels);
+    std::erase_if(points, [&](const PendingPoint& point) { return !inside.contains(point.at.x, point.at.y); });
+}
+
+void X11WindowSurface::repaint(const QRect& exposed)
+{
+    const QRect area = exposed.intersected(QRect(QPoint(0, 0), pixels));
+    if (area.isEmpty())
+        return;
+    // What was gathered for this area is older than the fill, so the fill would cover it.
+    std::erase_if(points, [&](const PendingPoint& point) { return area.contains(point.at.x, point.at.y); });
+    fills.push_back({static_cast<std::int16_t>(area.x()), static_cast<std::int16_t>(area.y()),
+                     static_cast<std::uint16_t>(area.width()), static_cast<std::uint16_t>(area.height())});
+}
+
+void X11WindowSurface::flush()
+{
+    if (!has_pending())
+        return;
+    send_fills();
+    send_points();
+    xcb_flush(connection);
+}
+
+void X11WindowSurface::set_foreground(std::uint32_t pixel)
+{
+    if (pixel == foreground)
+        return;
+    foreground = pixel;
+    xcb_change_gc(connection, gc, XCB_GC_FOREGROUND, &pixel);
+}
+
+void X11WindowSurface::send_fills()
+{
+    if (fills.empty())
+        return;
+    set_foreground(format.pixel(background));
+    for (std::size_t first = 0; first < fills.size(); first += max_rectangles_per_request) {
+        const auto count = std::min(max_rectangles_per_request, fills.size() - first);
+        xcb_poly_fill_rectangle(connection, window, gc, static_cast<std::uint32_t>(count),
+                                fills.data() + first);
+    }
+    fills.clear();
+}
+
+void X11WindowSurface::drop_overwritten()
+{
+    // Walking back from the newest point, a place already seen was drawn over later in this flush.
+    std::size_t table_size = 64;
+    while (table_size < 2 * points.size())
+        table_size *= 2;
+    seen.assign(table_size, no_place);
+    std::size_t kept = points.size();
+    for (std::size_t i = points.size(); i-- > 0;) {
+        const std::uint32_t place = points[i].place();
+        std::size_t slot = (place * 2654435761u) & (table_size - 1);
+        while (seen[slot] != no_place && seen[slot] != place)
+            slot = (slot + 1) & (table_size - 1);
+        if (seen[slot] == place)
+            continue;
+        seen[slot] = place;
+        points[--kept] = points[i];
+    }
+    points.erase(points.begin(), points.begin() + static_cast<std::ptrdiff_t>(kept));
+}
+
+void X11WindowSurface::send_points()
+{
+    // Once each pixel is named once, the colours can go in any order: the wipes first, in the colour
+    // the context has after the fills, then each other colour's points together.
+    drop_overwritten();
+    const std::uint32_t background_pixel = format.pixel(background);
+    const auto heads = std::partition(points.begin(), points.end(),
+                                      [&](const PendingPoint& point) { return point.pixel == background_pixel; });
+    std::sort(heads, points.end(), [](const PendingPoint& a, const PendingPoint& b) { return a.pixel < b.pixel; });
+
+    for (std::size_t i = 0; i < points.size();) {
+        const std::uint32_t pixel = points[i].pixel;
+        run.clear();
+        for (; i < points.size() && points[i].pixel == pixel && run.size() < max_points_per_request; ++i)
+            run.push_back(points[i].at);
+        set_foreground(pixel);
+        xcb_poly_point(connection, XCB_COORD_MODE_ORIGIN, window, gc,
+                       static_cast<std::uint32_t>(run.size()), run.data());
+    }
+    points.clear();
+}
+
+}  // namespace tavscr

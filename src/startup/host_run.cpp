@@ -1,0 +1,119 @@
+// The host's window as the saver's screen: the same creatures on the same tick, drawn with xcb.
+#include "startup/host_run.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+
+#include "startup/settings_loader.h"
+
+#ifdef TAVSCR_HAVE_XCB
+#include "platform/frame_interval.h"
+#include "platform/host_window.h"
+#include "platform/termination_signals.h"
+#include "platform/twips_scale.h"
+#include "platform/x11_connection.h"
+#include "platform/x11_window_surface.h"
+#include "sim/animation_tick.h"
+#include "sim/creatures.h"
+#endif
+
+namespace tavscr {
+
+#ifdef TAVSCR_HAVE_XCB
+namespace {
+
+// The X server's pixels are device pixels, which high-DPI scaling makes more than Qt's.
+double twips_per_device_pixel(const QScreen& screen)
+{
+    return TwipsScale().twips_per_pixel() / screen.devicePixelRatio();
+}
+
+// The saver in one host window: Timer1 draws, the frame timer sends; the window's end and the
+// signals end it.
+class HostSaver final : public QObject {
+public:
+    HostSaver(Program& program, xcb_connection_t* connection, HostWindow& host,
+              TerminationSignals& termination, const QScreen& screen)
+        : program(program),
+          surface(connection, host.id(), host.size(), twips_per_device_pixel(screen))
+    {
+        connect(&host, &HostWindow::resized, this, &HostSaver::follow_size);
+        connect(&host, &HostWindow::exposed, this, &HostSaver::repaint);
+        connect(&host, &HostWindow::window_destroyed, this, &HostSaver::end);
+        connect(&termination, &TerminationSignals::received, this, &HostSaver::end);
+
+        frame_timer.setSingleShot(true);
+        frame_timer.setInterval(frame_interval_ms(screen));
+        connect(&frame_timer, &QTimer::timeout, this, &HostSaver::flush_frame);
+        Timer1.setTimerType(Qt::PreciseTimer);
+        connect(&Timer1, &QTimer::timeout, this, &HostSaver::Timer1_tick);
+
+        program.world.cur_n = 1;
+        init_creatures(program.world, program.settings, surface, program.random);
+        surface.flush();
+        // A Qt timer at 0 ms would fire without pause; 0 or less means no ticks at all.
+        if (program.settings.timer_int > 0)
+            Timer1.start(program.settings.timer_int);
+    }
+
+private:
+    void Timer1_tick()
+    {
+        animation_tick(program.world, program.settings, surface, program.random);
+        if (!frame_timer.isActive())
+            frame_timer.start();
+    }
+
+    void flush_frame() { surface.flush(); }
+
+    void follow_size(QSize pixels) { surface.resize(pixels); }
+
+    void repaint(QRect exposed)
+    {
+        surface.repaint(exposed);
+        surface.flush();
+    }
+
+    void end()
+    {
+        Timer1.stop();
+        frame_timer.stop();
+        // exit(), not quit(): quit() asks the windows first and may be refused.
+        QCoreApplication::exit(0);
+    }
+
+    Program& program;
+    X11WindowSurface surface;
+    QTimer frame_timer;  // sends the points at most once per display refresh
+    QTimer Timer1;
+};
+
+}  // namespace
+#endif
+
+int run_in_host_window(Program& program, const Launch& launch)
+{
+#ifdef TAVSCR_HAVE_XCB
+    // First of all, so that a host that ends us while we start is heard as soon as the loop runs.
+    TerminationSignals termination;
+    xcb_connection_t* connection = qt_x11_connection();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (connection && screen) {
+        HostWindow host(connection, launch.window);
+        if (!host.exists()) {
+            std::fprintf(stderr, "tavscr: there is no X window 0x%x to draw in\n", launch.window);
+            return 1;
+        }
+        load_settings(program.settings, program.paths.ini_path, launch.overrides);
+        HostSaver saver(program, connection, host, termination, *screen);
+        return QCoreApplication::exec();
+    }
+#endif
+    std::fprintf(stderr, "tavscr: drawing in a given window needs an X11 display\n");
+    return 1;
+}
+
+}  // namespace tavscr

@@ -1,0 +1,27 @@
+// What the command line and the environment ask of this run.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "settings/setting_overrides.h"
+
+namespace tavscr {
+
+struct Launch {
+    enum class Mode { saver, settings_then_saver, host_window };
+    Mode mode = Mode::saver;
+    std::uint32_t window = 0;        // host_window: the X window to draw in; 0 means the root window
+    SettingOverrides overrides;      // from --timer-int N and the rest: this run only, never saved
+    std::vector<std::string> complaints;  // one line each for stderr: a bad option value
+    bool refused = false;  // a window was asked for but none named: end after the complaints, exit code 1
+};
+
+// arguments as QCoreApplication::arguments() gives them, the program's name first;
+// xscreensaver_window is $XSCREENSAVER_WINDOW, which --root draws in.
+Launch parse_launch(const QStringList& arguments, const QString& xscreensaver_window);
+
+}  // namespace tavscr

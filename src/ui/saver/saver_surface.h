@@ -1,0 +1,33 @@
+// Where a saver window's points go: straight onto its X window, or into a picture that Qt paints.
+#pragma once
+
+#include <QRegion>
+#include <QSize>
+#include <memory>
+
+#include "sim/surface.h"
+
+class QWidget;
+
+namespace tavscr {
+
+class CanvasSurface;
+
+class SaverSurface {
+public:
+    // Decided once by the platform: X11 draws directly, anything else through Qt. Sets up the window
+    // for it, so call it before the window is shown.
+    static std::unique_ptr<SaverSurface> for_window(QWidget& window, double twips_per_pixel);
+
+    virtual ~SaverSurface() = default;
+
+    virtual Surface& points() = 0;
+    virtual bool draws_directly() const = 0;
+    virtual bool has_pending() const = 0;  // points waiting for the next frame
+    virtual void send_frame() = 0;         // at most once per display refresh
+    virtual void paint(const QRegion& area) = 0;  // the window's paint event
+    virtual void resize() = 0;                    // follows the window's size
+    virtual const CanvasSurface* picture() const { return nullptr; }
+};
+
+}  // namespace tavscr

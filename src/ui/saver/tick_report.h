@@ -1,0 +1,27 @@
+// For speed measurements: on SIGUSR1, writes the number of ticks so far to the file named by
+// TAVSCR_TICK_FILE. Without that variable it does nothing at all.
+#pragma once
+
+#include <QObject>
+#include <QSocketNotifier>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace tavscr {
+
+class TickReport final : public QObject {
+public:
+    explicit TickReport(std::function<std::uint64_t()> tick_count);
+    ~TickReport() override;
+
+private:
+    void write_count();
+
+    std::function<std::uint64_t()> tick_count;
+    QString path;
+    std::unique_ptr<QSocketNotifier> notifier;
+};
+
+}  // namespace tavscr

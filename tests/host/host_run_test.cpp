@@ -1,0 +1,25 @@
+// Asked for a host's window where there is no X11 display, the program says so and ends with 1.
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "startup/host_run.h"
+
+namespace tavscr {
+namespace {
+
+TEST(HostRun, WithoutAnX11DisplayEndsWithOneAndLeavesTheSignalsAlone)
+{
+    Program program({QString(), "no-such-folder/tavscr.ini"});
+    Launch launch;
+    launch.mode = Launch::Mode::host_window;
+    launch.window = 0x400001;
+
+    EXPECT_EQ(run_in_host_window(program, launch), 1);
+    struct sigaction now {};
+    sigaction(SIGTERM, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
+}
+
+}  // namespace
+}  // namespace tavscr

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# A staged install and the Debian package hold exactly the installed files, with a relative link in
+# bin, and their desktop files, metainfo, icons, manual page and the package pass their checks.
+# Usage: install_test.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+source_dir=$1
+build_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+icon_sizes=(16 22 24 32 48 64 128 256)
+expected_files() {  # below the prefix /usr
+    printf '%s\n' bin/tavscr libexec/xscreensaver/tavscr \
+        share/applications/org.example.tavscr.desktop share/applications/screensavers/tavscr.desktop \
+        share/doc/tavscr/changelog.gz share/doc/tavscr/copyright share/man/man6/tavscr.6.gz \
+        share/metainfo/org.example.tavscr.metainfo.xml share/tavscr/tavscr.hlp \
+        share/xscreensaver/config/tavscr.xml
+    for size in "${icon_sizes[@]}"; do echo "share/icons/hicolor/${size}x${size}/apps/tavscr.png"; done
+}
+
+# The first word of a desktop entry's Exec line.
+exec_program() {
+    sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$1"
+}
+
+# Distinct colours of a picture, one "#RRGGBBAA" per line.
+colours() {
+    convert "$1" -alpha on -depth 8 -unique-colors txt:- | sed -n '2,$s/.*\(#[0-9A-F]\{8\}\).*/\1/p' | sort
+}
+
+check_tree() {
+    local name=$1 usr=$2/usr
+    local listed
+    listed=$(cd "$usr" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
+    [ "$listed" = "$(expected_files | sort)" ] ||
+        fail "$name holds other files than expected:"$'\n'"$(diff <(expected_files | sort) <(echo "$listed"))"
+
+    local link target
+    link=$usr/bin/tavscr
+    target=$(readlink "$link" || true)
+    [ -L "$link" ] && [ "${target#/}" = "$target" ] || fail "$name: bin/tavscr is not a relative link ($target)"
+    [ "$(readlink -f "$link")" = "$(readlink -f "$usr/libexec/xscreensaver/tavscr")" ] ||
+        fail "$name: bin/tavscr does not lead to libexec/xscreensaver/tavscr"
+    file -L "$link" | grep -q 'ELF .*executable' || fail "$name: bin/tavscr is not an executable program"
+
+    local desktop report
+    for desktop in "$usr"/share/applications/org.example.tavscr.desktop "$usr"/share/applications/screensavers/tavscr.desktop; do
+        if ! report=$(desktop-file-validate "$desktop" 2>&1) || grep -qE 'error:|warning:' <<<"$report"; then
+            fail "$name: desktop-file-validate: $report"
+        fi
+    done
+    # The menu entry starts the program from the path; MATE starts a display mode only from
+    # libexec/xscreensaver.
+    [ "$(exec_program "$usr/share/applications/org.example.tavscr.desktop")" = tavscr ] ||
+        fail "$name: the settings entry does not run tavscr"
+    local mode
+    mode=$(exec_program "$usr/share/applications/screensavers/tavscr.desktop")
+    [ -x "$usr/libexec/xscreensaver/$mode" ] || fail "$name: MATE finds no program '$mode' in libexec/xscreensaver"
+
+    report=$(appstreamcli validate --no-net "$usr/share/metainfo/org.example.tavscr.metainfo.xml" 2>&1) ||
+        fail "$name: appstreamcli: $report"
+    xmllint --noout "$usr/share/xscreensaver/config/tavscr.xml" || fail "$name: tavscr.xml is not well-formed"
+
+    report=$(zcat "$usr/share/man/man6/tavscr.6.gz" | LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z 2>&1)
+    [ -z "$report" ] || fail "$name: the manual page has faults: $report"
+
+    # Pixel art scaled without smoothing keeps the picture's own colours and no blend of them.
+    local source_colours size icon
+    source_colours=$(colours "$source_dir/data/tavscr.xpm")
+    for size in "${icon_sizes[@]}"; do
+        icon=$usr/share/icons/hicolor/${size}x${size}/apps/tavscr.png
+        [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "$name: $icon is not ${size}x${size}"
+        [ -z "$(comm -13 <(echo "$source_colours") <(colours "$icon"))" ] ||
+            fail "$name: the ${size}px icon has colours that the picture lacks (smoothed)"
+    done
+}
+
+DESTDIR=$work/stage cmake --install "$build_dir" --prefix /usr >/dev/null
+check_tree "staged install" "$work/stage"
+
+# The package comes from a build of its own, configured for /usr as a package must be.
+if ! nice -n 10 "$source_dir/tools/package.sh" "$work/deb-build" >"$work/package.log" 2>&1; then
+    cat "$work/package.log" >&2
+    fail "tools/package.sh failed"
+else
+    deb=$(ls "$work"/deb-build/tavscr_*.deb)
+    dpkg-deb -x "$deb" "$work/deb"
+    check_tree "package" "$work/deb"
+    dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt's libraries"
+    [ "$(dpkg-deb -f "$deb" Recommends)" = "xscreensaver | mate-screensaver, qt6-wayland" ] ||
+        fail "the package recommends $(dpkg-deb -f "$deb" Recommends)"
+    if command -v lintian >/dev/null; then
+        lintian --fail-on error "$deb" 2>&1 | tee "$work/lintian.log" ||
+            fail "lintian reports errors"
+    else
+        echo "SKIP: lintian is not installed; the package was not linted"
+    fi
+fi
+
+[ "$failures" -eq 0 ] && echo "PASS: staged install and package"
+exit $((failures > 0))

@@ -1,0 +1,118 @@
+// The command line and $XSCREENSAVER_WINDOW read into a run's mode, window, options and complaints.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "startup/launch.h"
+
+namespace tavscr {
+namespace {
+
+using Mode = Launch::Mode;
+
+struct LaunchCase {
+    const char* name;
+    QStringList arguments;  // after the program's name
+    QString xscreensaver_window;
+    Mode mode;
+    std::uint32_t window = 0;
+    std::map<std::string_view, std::int16_t> overrides = {};
+    int complaints = 0;
+    bool refused = false;
+};
+
+void PrintTo(const LaunchCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Launches : public testing::TestWithParam<LaunchCase> {};
+
+SettingOverrides overrides_of(const std::map<std::string_view, std::int16_t>& values)
+{
+    SettingOverrides overrides;
+    for (std::size_t i = 0; i < setting_keys.size(); ++i)
+        if (const auto value = values.find(setting_keys[i].name); value != values.end())
+            overrides.values[i] = value->second;
+    return overrides;
+}
+
+TEST_P(Launches, ReadAsTheRulesSay)
+{
+    const LaunchCase& c = GetParam();
+    const Launch launch = parse_launch(QStringList{"tavscr"} + c.arguments, c.xscreensaver_window);
+    EXPECT_EQ(launch.mode, c.mode);
+    EXPECT_EQ(launch.window, c.window);
+    EXPECT_EQ(launch.overrides, overrides_of(c.overrides));
+    EXPECT_EQ(launch.refused, c.refused);
+    ASSERT_EQ(launch.complaints.size(), static_cast<std::size_t>(c.complaints));
+    for (const std::string& complaint : launch.complaints) {
+        EXPECT_EQ(complaint.find('\n'), std::string::npos) << complaint;
+        EXPECT_EQ(complaint.rfind("tavscr: ", 0), 0u) << complaint;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, Launches, testing::Values(
+    LaunchCase{"Nothing", {}, {}, Mode::saver},
+    LaunchCase{"SlashC", {"/c"}, {}, Mode::settings_then_saver},
+    LaunchCase{"SlashCUpperCaseWithBlanks", {"  /C "}, {}, Mode::settings_then_saver},
+    LaunchCase{"SlashCAndMore", {"/c", "x"}, {}, Mode::saver},
+    LaunchCase{"SlashCWithWindowsParent", {"/c:1234"}, {}, Mode::saver},
+    LaunchCase{"SlashS", {"/s"}, {}, Mode::saver},
+    LaunchCase{"JustC", {"c"}, {}, Mode::saver},
+    LaunchCase{"UnknownOptionIsAnythingElse", {"--foo"}, {}, Mode::saver},
+    LaunchCase{"UnderscoreIsNoOption", {"--timer_int", "5"}, {}, Mode::saver},
+    LaunchCase{"OptionsComeOutBeforeSlashC", {"--timer-int", "5", "/c", "-max-n=3"}, {},
+               Mode::settings_then_saver, 0, {{"timer_int", 5}, {"max_n", 3}}},
+    LaunchCase{"SignsAndLimits", {"--back-color-b", "-32768", "--n-size=+32767", "-fission", "-0"}, {},
+               Mode::saver, 0, {{"back_color_b", -32768}, {"n_size", 32767}, {"fission", 0}}},
+    LaunchCase{"LastOfTwoWins", {"--max-n", "3", "--max-n", "4"}, {}, Mode::saver, 0, {{"max_n", 4}}},
+    LaunchCase{"BeyondSixteenBits", {"--timer-int", "32768", "--max-n=-32769"}, {}, Mode::saver, 0, {}, 2},
+    LaunchCase{"NotAWholeNumber", {"--timer-int", "1.5", "--max-n", "5x", "--fission", " 5", "--n-leng",
+                                   "0x10", "--n-size", "+-5", "--color-flg=", "--const-color-r", "+"},
+               {}, Mode::saver, 0, {}, 7},
+    LaunchCase{"BadValueKeepsTheGoodOnes", {"--timer-int", "abc", "--max-n", "7"}, {}, Mode::saver, 0,
+               {{"max_n", 7}}, 1},
+    LaunchCase{"ValueOfManyLines", {"--n-size", "5\n6\r7"}, {}, Mode::saver, 0, {}, 1},
+    LaunchCase{"MissingValue", {"--back-color-g"}, {}, Mode::saver, 0, {}, 1},
+    LaunchCase{"ValueTakesTheNextArgumentWhateverItIs", {"--timer-int", "/c"}, {}, Mode::saver, 0, {}, 1},
+    LaunchCase{"RootHex", {"--root"}, "0x1a00003", Mode::host_window, 0x1a00003},
+    LaunchCase{"RootDecimalOneDash", {"-root"}, "4194311", Mode::host_window, 4194311},
+    LaunchCase{"RootWithoutVariable", {"--root"}, "", Mode::host_window, 0},
+    LaunchCase{"RootBeatsSlashC", {"/c", "--root", "--timer-int", "3"}, "0x10", Mode::host_window, 0x10,
+               {{"timer_int", 3}}},
+    LaunchCase{"RootBadVariable", {"--root"}, "window", Mode::host_window, 0, {}, 1, true},
+    LaunchCase{"WindowId", {"--window-id", "0x42"}, "0x99", Mode::host_window, 0x42},
+    LaunchCase{"WindowIdOneDashEquals", {"-window-id=77"}, {}, Mode::host_window, 77},
+    LaunchCase{"WindowsPreview", {"/p", "99"}, {}, Mode::host_window, 99},
+    LaunchCase{"WindowsPreviewUpperCase", {"/P", "0X1F"}, {}, Mode::host_window, 0x1f},
+    LaunchCase{"WindowIdOfManyLines", {"--window-id", "1\n2"}, {}, Mode::host_window, 0, {}, 1, true},
+    LaunchCase{"WindowIdMissing", {"--window-id"}, {}, Mode::host_window, 0, {}, 1, true},
+    LaunchCase{"WindowIdNegative", {"--window-id", "-1"}, {}, Mode::host_window, 0, {}, 1, true},
+    LaunchCase{"WindowIdBeyond32Bits", {"/p", "0x100000000"}, {}, Mode::host_window, 0, {}, 1, true},
+    LaunchCase{"WindowIdGoodAfterBad", {"/p", "x", "/p", "5"}, {}, Mode::host_window, 5, {}, 1, false}),
+    [](const testing::TestParamInfo<LaunchCase>& info) { return std::string(info.param.name); });
+
+TEST(LaunchOptions, EveryKeyHasTheOptionNamedAfterIt)
+{
+    for (std::size_t i = 0; i < setting_keys.size(); ++i) {
+        const std::string option = "--" + option_name(setting_keys[i]);
+        const Launch launch = parse_launch({"tavscr", QString::fromStdString(option), "-7"}, {});
+        SettingOverrides expected;
+        expected.values[i] = -7;
+        EXPECT_EQ(launch.overrides, expected) << option;
+        EXPECT_TRUE(launch.complaints.empty()) << option;
+    }
+    EXPECT_EQ(option_name(setting_keys[6]), "const-color-r");
+}
+
+TEST(LaunchOptions, ComplaintNamesTheOptionAndTheValue)
+{
+    const Launch launch = parse_launch({"tavscr", "--n-leng", "lots"}, {});
+    ASSERT_EQ(launch.complaints.size(), 1u);
+    EXPECT_NE(launch.complaints[0].find("--n-leng"), std::string::npos) << launch.complaints[0];
+    EXPECT_NE(launch.complaints[0].find("\"lots\""), std::string::npos) << launch.complaints[0];
+}
+
+}  // namespace
+}  // namespace tavscr

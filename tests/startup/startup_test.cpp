@@ -1,0 +1,197 @@
+// The start-up sequence run for real: the lock, the settings and options, the dialog, the pointer.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <fstream>
+
+#include "platform/display_cursor.h"
+#include "platform/file_path.h"
+#include "platform/instance_lock.h"
+#include "startup/program.h"
+#include "startup/startup.h"
+#include "ui/dialogs/modal_watch.h"
+#include "ui/saver/end_saver.h"
+
+namespace tavscr {
+namespace {
+
+// What the pointer and the windows were like at one moment of the run.
+struct Moment {
+    bool seen = false;
+    QString window;
+    bool visible = false;
+    int display_count = 0;
+    bool pointer_hidden = false;  // the application's pointer is a picture with no visible pixel
+    int timer_interval = -1;      // Timer1's, in milliseconds
+};
+
+QWidget* visible_saver()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("Form1") && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// Qt's blank shape is not enough: on Wayland it leaves the compositor's pointer on the screen.
+bool shows_nothing(const QCursor& pointer)
+{
+    const QImage picture = pointer.pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (pointer.shape() != Qt::BitmapCursor || picture.isNull())
+        return false;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 0)
+                return false;
+    return true;
+}
+
+Moment moment_of(const QWidget& window, const DisplayCursor& cursor)
+{
+    const QCursor* pointer = QGuiApplication::overrideCursor();
+    const QTimer* timer = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("Form1"))
+            timer = top->findChild<QTimer*>(QStringLiteral("Timer1"));
+    return {true, window.objectName(), window.isVisible(), cursor.count(),
+            pointer && shows_nothing(*pointer), timer ? timer->interval() : -1};
+}
+
+class StartupTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        qputenv("XDG_RUNTIME_DIR", folder.path().toLocal8Bit());
+        ini = to_path(folder.filePath("tavscr.ini"));
+        std::ofstream(ini) << "[Control]\ntimer_int=050\n";
+    }
+
+    // Waits in the running event loop for the saver window, notes the moment and ends the saver
+    // with a key, as a user would.
+    void end_saver_once_shown()
+    {
+        auto* poll = new QTimer(qApp);
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll] {
+            QWidget* saver = visible_saver();
+            modal_seen = modal_seen || QApplication::activeModalWidget();
+            if (!saver || QApplication::activeModalWidget())
+                return;
+            poll->deleteLater();
+            poll->stop();
+            in_saver = moment_of(*saver, program.cursor);
+            QTest::keyClick(saver, Qt::Key_Shift);
+        });
+        poll->start();
+    }
+
+    int run(const QStringList& arguments)
+    {
+        // Ends a run that never reaches its end, so that a failure does not hang the tests.
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, &watchdog, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+            QCoreApplication::exit(99);
+        });
+        watchdog.start(10000);
+        return run_program(*qApp, parse_launch(QStringList{"tavscr"} + arguments, {}), program);
+    }
+
+    QTemporaryDir folder;
+    std::filesystem::path ini;
+    Program program{ProgramPaths{folder.filePath("tavscr.hlp"), to_path(folder.filePath("tavscr.ini"))}};
+    QTimer watchdog;
+    Moment in_dialog;
+    Moment in_saver;
+    bool modal_seen = false;
+};
+
+TEST_F(StartupTest, SlashCShowsTheDialogWithThePointerThenTheSaverWithoutIt)
+{
+    on_next_modal([this](QWidget& dialog) {
+        in_dialog = moment_of(dialog, program.cursor);
+        end_saver_once_shown();
+    });
+    EXPECT_EQ(run({"/c", "--timer-int", "3"}), 0);
+
+    ASSERT_TRUE(in_dialog.seen);
+    EXPECT_EQ(in_dialog.window, "Form3");
+    EXPECT_TRUE(in_dialog.visible);
+    EXPECT_EQ(in_dialog.display_count, 0);
+    EXPECT_FALSE(in_dialog.pointer_hidden);
+    EXPECT_EQ(in_dialog.timer_interval, 3) << "the option, not the file's 50, already while the dialog is open";
+
+    ASSERT_TRUE(in_saver.seen);
+    EXPECT_EQ(in_saver.display_count, -1);
+    EXPECT_TRUE(in_saver.pointer_hidden);
+    EXPECT_EQ(in_saver.timer_interval, 3);
+
+    EXPECT_EQ(program.cursor.count(), 1) << "the key gave the pointer back";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(program.settings.timer_int, 3);
+}
+
+TEST_F(StartupTest, WithoutSlashCTheSaverComesAtOnceWithTheFilesInterval)
+{
+    end_saver_once_shown();
+    EXPECT_EQ(run({"/s"}), 0);
+    EXPECT_FALSE(modal_seen);
+    ASSERT_TRUE(in_saver.seen);
+    EXPECT_EQ(in_saver.display_count, -1);
+    EXPECT_TRUE(in_saver.pointer_hidden);
+    EXPECT_EQ(in_saver.timer_interval, 50);
+}
+
+TEST_F(StartupTest, ASecondCopyEndsBeforeReadingAnything)
+{
+    const InstanceLock first;
+    ASSERT_FALSE(first.another_copy_running());
+    EXPECT_EQ(run({"/c"}), 0);
+    EXPECT_EQ(program.settings, Settings{});
+    EXPECT_EQ(program.cursor.count(), 0);
+    EXPECT_EQ(visible_saver(), nullptr);
+}
+
+TEST_F(StartupTest, AWindowOptionWithoutAWindowEndsWithExitCode1AfterTheComplaints)
+{
+    testing::internal::CaptureStderr();
+    const int code = run({"--max-n", "many", "--window-id", "none"});
+    const std::string stderr_text = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(std::count(stderr_text.begin(), stderr_text.end(), '\n'), 2) << stderr_text;
+    EXPECT_NE(stderr_text.find("--max-n"), std::string::npos) << stderr_text;
+    EXPECT_NE(stderr_text.find("--window-id"), std::string::npos) << stderr_text;
+    EXPECT_EQ(program.settings, Settings{});
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+}
+
+TEST(PointerLoops, HidingLeavesMinusOneAndEndingLeavesOneFromAnyStart)
+{
+    for (int start : {0, 2, -3}) {
+        bool visible = start >= 0;
+        DisplayCursor cursor([&](bool v) { visible = v; });
+        while (cursor.count() < start)
+            cursor.show_cursor(true);
+        while (cursor.count() > start)
+            cursor.show_cursor(false);
+
+        hide_pointer(cursor);
+        EXPECT_EQ(cursor.count(), -1) << start;
+        EXPECT_FALSE(visible) << start;
+
+        restore_pointer(cursor);
+        EXPECT_EQ(cursor.count(), 1) << start;
+        EXPECT_TRUE(visible) << start;
+    }
+}
+
+}  // namespace
+}  // namespace tavscr
