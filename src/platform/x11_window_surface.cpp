@@ -53,6 +53,7 @@ X11WindowSurface::X11WindowSurface(xcb_connection_t* connection, std::uint32_t w
       window(window),
       gc(xcb_generate_id(connection)),
       format(format_of(connection, window)),
+      image_format(image_format_of(*xcb_get_setup(connection), format.depth)),
       pixels(pixels),
       twips_per_pixel(twips_per_pixel)
 {
@@ -70,8 +71,7 @@ X11WindowSurface::~X11WindowSurface()
 void X11WindowSurface::set_point(double x, double y, Color color)
 {
     if (const auto pixel = point_pixel(x, y, twips_per_pixel, pixels))
-        points.push_back({{static_cast<std::int16_t>(pixel->x()), static_cast<std::int16_t>(pixel->y())},
-                          format.pixel(color)});
+        points.push_back({{static_cast<std::int16_t>(pixel->x()), static_cast<std::int16_t>(pixel->y())}, color});
 }
 
 void X11WindowSurface::set_background(Color color)
@@ -117,6 +117,14 @@ void X11WindowSurface::set_foreground(std::uint32_t pixel)
     xcb_change_gc(connection, gc, XCB_GC_FOREGROUND, &pixel);
 }
 
+void X11WindowSurface::put_pixel(xcb_point_t at, std::uint32_t pixel)
+{
+    const auto image = image_format.bytes(pixel);
+    xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, 1, 1, at.x, at.y, 0,
+                  static_cast<std::uint8_t>(format.depth), static_cast<std::uint32_t>(image_format.padded_bytes),
+                  image.data());
+}
+
 void X11WindowSurface::send_fills()
 {
     if (fills.empty())
@@ -154,18 +162,23 @@ void X11WindowSurface::drop_overwritten()
 void X11WindowSurface::send_points()
 {
     // Once each pixel is named once, the colours can go in any order: the wipes first, in the colour
-    // the context has after the fills, then each other colour's points together.
+    // the context has after the fills, then each other colour's points together. A colour with one
+    // point (most heads in random colours) goes as a one-pixel image, which needs no context change.
     drop_overwritten();
-    const std::uint32_t background_pixel = format.pixel(background);
     const auto heads = std::partition(points.begin(), points.end(),
-                                      [&](const PendingPoint& point) { return point.pixel == background_pixel; });
-    std::sort(heads, points.end(), [](const PendingPoint& a, const PendingPoint& b) { return a.pixel < b.pixel; });
+                                      [&](const PendingPoint& point) { return point.color == background; });
+    std::sort(heads, points.end(), [](const PendingPoint& a, const PendingPoint& b) { return a.color < b.color; });
 
     for (std::size_t i = 0; i < points.size();) {
-        const std::uint32_t pixel = points[i].pixel;
+        const Color color = points[i].color;
         run.clear();
-        for (; i < points.size() && points[i].pixel == pixel && run.size() < max_points_per_request; ++i)
+        for (; i < points.size() && points[i].color == color && run.size() < max_points_per_request; ++i)
             run.push_back(points[i].at);
+        const std::uint32_t pixel = format.pixel(color);
+        if (run.size() == 1 && pixel != foreground) {
+            put_pixel(run.front(), pixel);
+            continue;
+        }
         set_foreground(pixel);
         xcb_poly_point(connection, XCB_COORD_MODE_ORIGIN, window, gc,
                        static_cast<std::uint32_t>(run.size()), run.data());

@@ -7,6 +7,7 @@
 #include <vector>
 #include <xcb/xcb.h>
 
+#include "platform/x11_image_format.h"
 #include "platform/x11_pixel_format.h"
 #include "sim/surface.h"
 
@@ -35,11 +36,12 @@ public:
 private:
     struct PendingPoint {
         xcb_point_t at;
-        std::uint32_t pixel;
+        Color color;
         std::uint32_t place() const { return std::uint32_t(at.y) << 16 | std::uint16_t(at.x); }
     };
 
     void set_foreground(std::uint32_t pixel);
+    void put_pixel(xcb_point_t at, std::uint32_t pixel);
     void send_fills();
     void drop_overwritten();  // keeps only each pixel's last point
     void send_points();
@@ -50,6 +52,7 @@ private:
     xcb_window_t window;
     xcb_gcontext_t gc;
     X11PixelFormat format;
+    X11ImageFormat image_format;
     QSize pixels;
     double twips_per_pixel;
     Color background = make_color(255, 255, 255);
