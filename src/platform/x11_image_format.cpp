@@ -1,8 +1,6 @@
 // One pixel as ZPixmap image data, from the server's pixmap formats and image byte order.
 #include "platform/x11_image_format.h"
 
-#include <algorithm>
-
 namespace tavscr {
 
 X11ImageFormat::Bytes X11ImageFormat::bytes(std::uint32_t pixel) const
@@ -22,8 +20,6 @@ X11ImageFormat image_format_of(const xcb_setup_t& setup, int depth)
     for (auto it = xcb_setup_pixmap_formats_iterator(&setup); it.rem; xcb_format_next(&it))
         if (it.data->depth == depth && it.data->bits_per_pixel % 8 == 0 && it.data->bits_per_pixel <= 32) {
             format.bytes_per_pixel = it.data->bits_per_pixel / 8;
-            const int pad = std::clamp(int{it.data->scanline_pad}, 8, 32) / 8;  // the protocol allows 8, 16, 32
-            format.padded_bytes = (format.bytes_per_pixel + pad - 1) / pad * pad;
             break;
         }
     return format;

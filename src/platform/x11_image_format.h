@@ -1,4 +1,4 @@
-// How one pixel is laid out in a ZPixmap image for the X server: its bytes, their order, the padding.
+// How one pixel is laid out in a ZPixmap image for the X server: its bytes and their order.
 #pragma once
 
 #include <array>
@@ -9,11 +9,11 @@ namespace tavscr {
 
 struct X11ImageFormat {
     int bytes_per_pixel = 4;
-    int padded_bytes = 4;  // one pixel's row, padded to the server's scanline unit
     bool most_significant_first = false;
 
+    // A one-pixel image as a request carries it: any scanline padding fits in the request's own.
     using Bytes = std::array<std::uint8_t, 4>;
-    Bytes bytes(std::uint32_t pixel) const;  // the first padded_bytes are the image
+    Bytes bytes(std::uint32_t pixel) const;
 };
 
 // The format the server gives images of this depth; the default when it names none.

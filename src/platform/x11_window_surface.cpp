@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <sys/uio.h>
+#include <xcb/xcbext.h>
 
 #include "platform/point_pixel.h"
 
@@ -14,6 +16,11 @@ namespace {
 // Kept well below the smallest maximum request length (256 KiB), so no request is ever refused.
 constexpr std::size_t max_points_per_request = 16000;
 constexpr std::size_t max_rectangles_per_request = 8000;
+// Each write of images opens with a request that has a reply, so that the connection can still
+// tell which request a reply or error belongs to: it needs one at least every 65535 requests.
+constexpr std::size_t max_images_per_write = 8192;
+
+static_assert(sizeof(xcb_put_image_request_t) + sizeof(X11ImageFormat::Bytes) == 28, "one pixel: 7 words");
 
 template <typename Reply>
 using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -117,12 +124,39 @@ void X11WindowSurface::set_foreground(std::uint32_t pixel)
     xcb_change_gc(connection, gc, XCB_GC_FOREGROUND, &pixel);
 }
 
-void X11WindowSurface::put_pixel(xcb_point_t at, std::uint32_t pixel)
+void X11WindowSurface::add_image(xcb_point_t at, std::uint32_t pixel)
 {
-    const auto image = image_format.bytes(pixel);
-    xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, 1, 1, at.x, at.y, 0,
-                  static_cast<std::uint8_t>(format.depth), static_cast<std::uint32_t>(image_format.padded_bytes),
-                  image.data());
+    xcb_put_image_request_t request{};
+    request.major_opcode = XCB_PUT_IMAGE;
+    request.format = XCB_IMAGE_FORMAT_Z_PIXMAP;
+    request.length = sizeof(OnePixelImage) / 4;
+    request.drawable = window;
+    request.gc = gc;
+    request.width = 1;
+    request.height = 1;
+    request.dst_x = at.x;
+    request.dst_y = at.y;
+    request.depth = static_cast<std::uint8_t>(format.depth);
+    images.push_back({request, image_format.bytes(pixel)});
+}
+
+void X11WindowSurface::send_images()
+{
+    // Hundreds of one-pixel images a frame cost the library more one by one than their drawing costs
+    // the server, so they go as raw requests in one write. Taking the socket first sends all that
+    // is queued before them; the library takes it back by itself before its next request.
+    for (std::size_t first = 0; first < images.size(); first += max_images_per_write) {
+        const auto count = std::min(max_images_per_write, images.size() - first);
+        std::uint64_t sent = 0;
+        if (!xcb_take_socket(connection, [](void*) {}, nullptr, 0, &sent))
+            break;  // the connection is gone
+        xcb_get_input_focus_request_t with_reply{XCB_GET_INPUT_FOCUS, 0, 1};
+        iovec parts[] = {{&with_reply, sizeof with_reply}, {images.data() + first, count * sizeof(OnePixelImage)}};
+        if (!xcb_writev(connection, parts, 2, 1 + count))
+            break;
+        xcb_discard_reply64(connection, sent + 1);
+    }
+    images.clear();
 }
 
 void X11WindowSurface::send_fills()
@@ -176,7 +210,7 @@ void X11WindowSurface::send_points()
             run.push_back(points[i].at);
         const std::uint32_t pixel = format.pixel(color);
         if (run.size() == 1 && pixel != foreground) {
-            put_pixel(run.front(), pixel);
+            add_image(run.front(), pixel);
             continue;
         }
         set_foreground(pixel);
@@ -184,6 +218,7 @@ void X11WindowSurface::send_points()
                        static_cast<std::uint32_t>(run.size()), run.data());
     }
     points.clear();
+    send_images();
 }
 
 }  // namespace tavscr

@@ -40,8 +40,15 @@ private:
         std::uint32_t place() const { return std::uint32_t(at.y) << 16 | std::uint16_t(at.x); }
     };
 
+    // A PutImage request of one pixel, laid out as it goes on the wire.
+    struct OnePixelImage {
+        xcb_put_image_request_t request;
+        X11ImageFormat::Bytes data;
+    };
+
     void set_foreground(std::uint32_t pixel);
-    void put_pixel(xcb_point_t at, std::uint32_t pixel);
+    void add_image(xcb_point_t at, std::uint32_t pixel);
+    void send_images();
     void send_fills();
     void drop_overwritten();  // keeps only each pixel's last point
     void send_points();
@@ -61,6 +68,7 @@ private:
     std::vector<xcb_point_t> run;        // one colour's points, reused for every request
     std::vector<std::uint32_t> seen;     // places met by drop_overwritten, an open-addressing set
     std::vector<xcb_rectangle_t> fills;  // all in the background colour, sent before the points
+    std::vector<OnePixelImage> images;   // colours of a single point, sent after the rest
 };
 
 }  // namespace tavscr

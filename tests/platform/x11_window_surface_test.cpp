@@ -133,7 +133,7 @@ TEST_F(X11WindowSurfaceTest, AColourOfOnePointIsOneImageRequestOfTheExactPixel)
         point(i, 3, navy);
         point(i, 5, colours[i]);
     }
-    EXPECT_EQ(requests_of_flush(), 6u) << "the wipes, then one image per colour";
+    EXPECT_EQ(requests_of_flush(), 7u) << "the wipes, then one request with a reply and an image per colour";
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(pixel_at(i, 5), pixel_of(colours[i])) << "colour " << i;
         EXPECT_EQ(pixel_at(i, 4), pixel_of(navy)) << "beside colour " << i;
@@ -144,6 +144,23 @@ TEST_F(X11WindowSurfaceTest, AColourOfOnePointIsOneImageRequestOfTheExactPixel)
     point(11, 9, green);
     EXPECT_EQ(requests_of_flush(), 1u);
     EXPECT_EQ(pixel_at(11, 9), pixel_of(green));
+}
+
+TEST_F(X11WindowSurfaceTest, RepliesStillFindTheirRequestsAfterHundredsOfThousandsOfImages)
+{
+    // Far more than 65536 images without a reply of their own: a reply that the connection then
+    // took for another request's would leave pixel_at waiting for ever.
+    surface->set_background(black);
+    Color colour = 1;
+    for (int flush = 0; flush < 100; ++flush) {
+        for (int y = 0; y < window_size.height(); ++y)
+            for (int x = 0; x < window_size.width(); ++x)
+                point(x, y, colour++);
+        surface->flush();
+    }
+    --colour;
+    EXPECT_EQ(pixel_at(63, 47), pixel_of(colour));
+    EXPECT_EQ(pixel_at(0, 0), pixel_of(colour - 64 * 48 + 1));
 }
 
 TEST_F(X11WindowSurfaceTest, NothingIsDrawnOutsideTheSizeGiven)
