@@ -1,15 +1,18 @@
 // One pixel as ZPixmap image data, from the server's pixmap formats and image byte order.
 #include "platform/x11_image_format.h"
 
+#include <algorithm>
+
 namespace tavscr {
 
 X11ImageFormat::Bytes X11ImageFormat::bytes(std::uint32_t pixel) const
 {
-    Bytes image{};
-    for (int i = 0; i < bytes_per_pixel; ++i) {
-        const int shift = 8 * (most_significant_first ? bytes_per_pixel - 1 - i : i);
-        image[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(pixel >> shift);
-    }
+    // Least significant first, then turned round within the pixel's own bytes when the server asks.
+    Bytes image{static_cast<std::uint8_t>(pixel), static_cast<std::uint8_t>(pixel >> 8),
+                static_cast<std::uint8_t>(pixel >> 16), static_cast<std::uint8_t>(pixel >> 24)};
+    std::fill(image.begin() + bytes_per_pixel, image.end(), 0);
+    if (most_significant_first)
+        std::reverse(image.begin(), image.begin() + bytes_per_pixel);
     return image;
 }
 
