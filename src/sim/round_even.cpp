@@ -14,15 +14,13 @@ std::int16_t round_even(double value)
         return 0;
     }
     // Clamping first keeps the conversions defined and makes value - lower exact. Integer steps in
-    // place of floor and fmod: this runs a few hundred times a tick.
+    // place of floor and fmod, and no branch on the fraction, which is random: this runs a few
+    // hundred times a tick.
     const double clamped = std::clamp(value, double{Limits::min()}, double{Limits::max()});
     const int truncated = static_cast<int>(clamped);
-    const int lower = clamped < truncated ? truncated - 1 : truncated;
+    const int lower = truncated - int{clamped < truncated};
     const double fraction = clamped - lower;
-    int rounded = lower;
-    if (fraction > 0.5 || (fraction == 0.5 && lower % 2 != 0)) {
-        rounded = lower + 1;
-    }
+    const int rounded = lower + int{(fraction > 0.5) | ((fraction == 0.5) & (lower % 2 != 0))};
     return static_cast<std::int16_t>(rounded);
 }
 
