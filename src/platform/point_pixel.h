@@ -3,16 +3,16 @@
 
 #include <QPoint>
 #include <QSize>
-#include <cmath>
 #include <optional>
 
 namespace tavscr {
 
 inline std::optional<QPoint> point_pixel(double x, double y, double twips_per_pixel, QSize pixels)
 {
-    const double column = std::floor(x / twips_per_pixel);
-    const double row = std::floor(y / twips_per_pixel);
-    // Written so that NaN fails too.
+    const double column = x / twips_per_pixel;
+    const double row = y / twips_per_pixel;
+    // Written so that NaN fails too. Inside the surface both are not negative, so the conversion's
+    // truncation is their floor.
     if (!(column >= 0 && column < pixels.width() && row >= 0 && row < pixels.height()))
         return std::nullopt;
     return QPoint(static_cast<int>(column), static_cast<int>(row));

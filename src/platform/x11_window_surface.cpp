@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <sys/uio.h>
+#include <xcb/xcbext.h>
 
 #include "platform/point_pixel.h"
 
@@ -14,6 +16,11 @@ namespace {
 // Kept well below the smallest maximum request length (256 KiB), so no request is ever refused.
 constexpr std::size_t max_points_per_request = 16000;
 constexpr std::size_t max_rectangles_per_request = 8000;
+// Each write of images opens with a request that has a reply, so that the connection can still
+// tell which request a reply or error belongs to: it needs one at least every 65535 requests.
+constexpr std::size_t max_images_per_write = 8192;
+
+static_assert(sizeof(xcb_put_image_request_t) + sizeof(X11ImageFormat::Bytes) == 28, "one pixel: 7 words");
 
 template <typename Reply>
 using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
@@ -53,6 +60,7 @@ X11WindowSurface::X11WindowSurface(xcb_connection_t* connection, std::uint32_t w
       window(window),
       gc(xcb_generate_id(connection)),
       format(format_of(connection, window)),
+      image_format(image_format_of(*xcb_get_setup(connection), format.depth)),
       pixels(pixels),
       twips_per_pixel(twips_per_pixel)
 {
@@ -70,8 +78,7 @@ X11WindowSurface::~X11WindowSurface()
 void X11WindowSurface::set_point(double x, double y, Color color)
 {
     if (const auto pixel = point_pixel(x, y, twips_per_pixel, pixels))
-        points.push_back({{static_cast<std::int16_t>(pixel->x()), static_cast<std::int16_t>(pixel->y())},
-                          format.pixel(color)});
+        points.push_back({{static_cast<std::int16_t>(pixel->x()), static_cast<std::int16_t>(pixel->y())}, color});
 }
 
 void X11WindowSurface::set_background(Color color)
@@ -117,6 +124,41 @@ void X11WindowSurface::set_foreground(std::uint32_t pixel)
     xcb_change_gc(connection, gc, XCB_GC_FOREGROUND, &pixel);
 }
 
+void X11WindowSurface::add_image(xcb_point_t at, std::uint32_t pixel)
+{
+    xcb_put_image_request_t request{};
+    request.major_opcode = XCB_PUT_IMAGE;
+    request.format = XCB_IMAGE_FORMAT_Z_PIXMAP;
+    request.length = sizeof(OnePixelImage) / 4;
+    request.drawable = window;
+    request.gc = gc;
+    request.width = 1;
+    request.height = 1;
+    request.dst_x = at.x;
+    request.dst_y = at.y;
+    request.depth = static_cast<std::uint8_t>(format.depth);
+    images.push_back({request, image_format.bytes(pixel)});
+}
+
+void X11WindowSurface::send_images()
+{
+    // Hundreds of one-pixel images a frame cost the library more one by one than their drawing costs
+    // the server, so they go as raw requests in one write. Taking the socket first sends all that
+    // is queued before them; the library takes it back by itself before its next request.
+    for (std::size_t first = 0; first < images.size(); first += max_images_per_write) {
+        const auto count = std::min(max_images_per_write, images.size() - first);
+        std::uint64_t sent = 0;
+        if (!xcb_take_socket(connection, [](void*) {}, nullptr, 0, &sent))
+            break;  // the connection is gone
+        xcb_get_input_focus_request_t with_reply{XCB_GET_INPUT_FOCUS, 0, 1};
+        iovec parts[] = {{&with_reply, sizeof with_reply}, {images.data() + first, count * sizeof(OnePixelImage)}};
+        if (!xcb_writev(connection, parts, 2, 1 + count))
+            break;
+        xcb_discard_reply64(connection, sent + 1);
+    }
+    images.clear();
+}
+
 void X11WindowSurface::send_fills()
 {
     if (fills.empty())
@@ -154,23 +196,29 @@ void X11WindowSurface::drop_overwritten()
 void X11WindowSurface::send_points()
 {
     // Once each pixel is named once, the colours can go in any order: the wipes first, in the colour
-    // the context has after the fills, then each other colour's points together.
+    // the context has after the fills, then each other colour's points together. A colour with one
+    // point (most heads in random colours) goes as a one-pixel image, which needs no context change.
     drop_overwritten();
-    const std::uint32_t background_pixel = format.pixel(background);
     const auto heads = std::partition(points.begin(), points.end(),
-                                      [&](const PendingPoint& point) { return point.pixel == background_pixel; });
-    std::sort(heads, points.end(), [](const PendingPoint& a, const PendingPoint& b) { return a.pixel < b.pixel; });
+                                      [&](const PendingPoint& point) { return point.color == background; });
+    std::sort(heads, points.end(), [](const PendingPoint& a, const PendingPoint& b) { return a.color < b.color; });
 
     for (std::size_t i = 0; i < points.size();) {
-        const std::uint32_t pixel = points[i].pixel;
+        const Color color = points[i].color;
         run.clear();
-        for (; i < points.size() && points[i].pixel == pixel && run.size() < max_points_per_request; ++i)
+        for (; i < points.size() && points[i].color == color && run.size() < max_points_per_request; ++i)
             run.push_back(points[i].at);
+        const std::uint32_t pixel = format.pixel(color);
+        if (run.size() == 1 && pixel != foreground) {
+            add_image(run.front(), pixel);
+            continue;
+        }
         set_foreground(pixel);
         xcb_poly_point(connection, XCB_COORD_MODE_ORIGIN, window, gc,
                        static_cast<std::uint32_t>(run.size()), run.data());
     }
     points.clear();
+    send_images();
 }
 
 }  // namespace tavscr

@@ -7,6 +7,7 @@
 #include <vector>
 #include <xcb/xcb.h>
 
+#include "platform/x11_image_format.h"
 #include "platform/x11_pixel_format.h"
 #include "sim/surface.h"
 
@@ -35,11 +36,19 @@ public:
 private:
     struct PendingPoint {
         xcb_point_t at;
-        std::uint32_t pixel;
+        Color color;
         std::uint32_t place() const { return std::uint32_t(at.y) << 16 | std::uint16_t(at.x); }
     };
 
+    // A PutImage request of one pixel, laid out as it goes on the wire.
+    struct OnePixelImage {
+        xcb_put_image_request_t request;
+        X11ImageFormat::Bytes data;
+    };
+
     void set_foreground(std::uint32_t pixel);
+    void add_image(xcb_point_t at, std::uint32_t pixel);
+    void send_images();
     void send_fills();
     void drop_overwritten();  // keeps only each pixel's last point
     void send_points();
@@ -50,6 +59,7 @@ private:
     xcb_window_t window;
     xcb_gcontext_t gc;
     X11PixelFormat format;
+    X11ImageFormat image_format;
     QSize pixels;
     double twips_per_pixel;
     Color background = make_color(255, 255, 255);
@@ -58,6 +68,7 @@ private:
     std::vector<xcb_point_t> run;        // one colour's points, reused for every request
     std::vector<std::uint32_t> seen;     // places met by drop_overwritten, an open-addressing set
     std::vector<xcb_rectangle_t> fills;  // all in the background colour, sent before the points
+    std::vector<OnePixelImage> images;   // colours of a single point, sent after the rest
 };
 
 }  // namespace tavscr

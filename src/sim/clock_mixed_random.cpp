@@ -31,8 +31,11 @@ double ClockMixedRandom::next()
 void ClockMixedRandom::reseed_from_clock()
 {
     // Chained, so equal clock readings still move on; cheaper than re-seeding the engine's whole state,
-    // and this runs once per creature per tick.
-    clock_mix = stir(clock_mix ^ read_clock(clock));
+    // and this runs once per creature per tick. The clock moves little within a tick, so it is read
+    // only once in a while.
+    if (reseeds++ % reseeds_per_clock_read == 0)
+        reading = read_clock(clock);
+    clock_mix = stir(clock_mix ^ reading);
 }
 
 }  // namespace tavscr

@@ -13,6 +13,8 @@ class ClockMixedRandom final : public RandomSource {
 public:
     using Clock = std::function<std::uint64_t()>;  // any ticking count, e.g. nanoseconds
 
+    static constexpr int reseeds_per_clock_read = 64;  // about a tick's worth at full load
+
     explicit ClockMixedRandom(Clock clock);
 
     double next() override;
@@ -22,6 +24,8 @@ private:
     Clock clock;
     std::mt19937_64 engine;
     std::uint64_t clock_mix = 0;  // folded into every draw; each re-seed stirs the clock into it
+    std::uint64_t reading = 0;    // the clock when last read
+    std::uint64_t reseeds = 0;
 };
 
 }  // namespace tavscr

@@ -13,14 +13,14 @@ std::int16_t round_even(double value)
     if (std::isnan(value)) {
         return 0;
     }
-    // Clamping first keeps the cast defined and makes value - floor exact.
+    // Clamping first keeps the conversions defined and makes value - lower exact. Integer steps in
+    // place of floor and fmod, and no branch on the fraction, which is random: this runs a few
+    // hundred times a tick.
     const double clamped = std::clamp(value, double{Limits::min()}, double{Limits::max()});
-    const double lower = std::floor(clamped);
+    const int truncated = static_cast<int>(clamped);
+    const int lower = truncated - int{clamped < truncated};
     const double fraction = clamped - lower;
-    double rounded = lower;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(lower, 2.0) != 0.0)) {
-        rounded = lower + 1.0;
-    }
+    const int rounded = lower + int{(fraction > 0.5) | ((fraction == 0.5) & (lower % 2 != 0))};
     return static_cast<std::int16_t>(rounded);
 }
 

@@ -55,7 +55,8 @@ protected:
             return 0xDEADBEEF;
         std::uint32_t value = 0;
         std::memcpy(&value, xcb_get_image_data(reply.get()), sizeof value);
-        return value & 0xFFFFFF;
+        const int depth = surface->pixel_format().depth;
+        return value & (depth < 24 ? (1u << depth) - 1 : 0xFFFFFFu);
     }
 
     std::uint32_t pixel_of(Color color) const { return surface->pixel_format().pixel(color); }
@@ -119,6 +120,47 @@ TEST_F(X11WindowSurfaceTest, OneRequestPerColourAndTheWipesShareOne)
     }
     EXPECT_EQ(requests_of_flush(), 5u) << "wipes; then colour change and points, twice";
     EXPECT_EQ(requests_of_flush(), 0u) << "nothing gathered, nothing sent";
+}
+
+TEST_F(X11WindowSurfaceTest, AColourOfOnePointIsOneImageRequestOfTheExactPixel)
+{
+    // As heads in random colours come: each colour once, among wipes; also run at other depths.
+    surface->set_background(navy);
+    surface->flush();
+    const Color colours[] = {make_color(1, 2, 3), make_color(255, 255, 255), make_color(0, 0, 0),
+                             make_color(128, 64, 32), make_color(17, 200, 99)};
+    for (int i = 0; i < 5; ++i) {
+        point(i, 3, navy);
+        point(i, 5, colours[i]);
+    }
+    EXPECT_EQ(requests_of_flush(), 7u) << "the wipes, then one request with a reply and an image per colour";
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(pixel_at(i, 5), pixel_of(colours[i])) << "colour " << i;
+        EXPECT_EQ(pixel_at(i, 4), pixel_of(navy)) << "beside colour " << i;
+    }
+    point(9, 9, green);  // one point in the colour the context has goes as points, no change needed
+    point(10, 9, green);
+    surface->flush();
+    point(11, 9, green);
+    EXPECT_EQ(requests_of_flush(), 1u);
+    EXPECT_EQ(pixel_at(11, 9), pixel_of(green));
+}
+
+TEST_F(X11WindowSurfaceTest, RepliesStillFindTheirRequestsAfterHundredsOfThousandsOfImages)
+{
+    // Far more than 65536 images without a reply of their own: a reply that the connection then
+    // took for another request's would leave pixel_at waiting for ever.
+    surface->set_background(black);
+    Color colour = 1;
+    for (int flush = 0; flush < 100; ++flush) {
+        for (int y = 0; y < window_size.height(); ++y)
+            for (int x = 0; x < window_size.width(); ++x)
+                point(x, y, colour++);
+        surface->flush();
+    }
+    --colour;
+    EXPECT_EQ(pixel_at(63, 47), pixel_of(colour));
+    EXPECT_EQ(pixel_at(0, 0), pixel_of(colour - 64 * 48 + 1));
 }
 
 TEST_F(X11WindowSurfaceTest, NothingIsDrawnOutsideTheSizeGiven)

@@ -65,6 +65,24 @@ TEST(ClockMixedRandom, SameClockGivesTheSameRunAndOtherClocksDiffer)
     EXPECT_NE(from_a, draw_four(c));
 }
 
+TEST(ClockMixedRandom, TheClockIsReadOnlyOnceInSeveralReseedsAndEachReadingComesIn)
+{
+    int reads = 0;
+    ClockMixedRandom still{standing_clock(5)};
+    ClockMixedRandom moving{[&reads] { return ++reads == 1 ? 5u : 6u; }};
+    reads = 0;  // the engine's seed was the first
+    for (int i = 0; i < ClockMixedRandom::reseeds_per_clock_read; ++i) {
+        still.reseed_from_clock();
+        moving.reseed_from_clock();
+    }
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(draw_four(still), draw_four(moving)) << "the same one reading so far";
+    still.reseed_from_clock();
+    moving.reseed_from_clock();
+    EXPECT_EQ(reads, 2);
+    EXPECT_NE(draw_four(still), draw_four(moving)) << "the new reading is stirred in";
+}
+
 TEST(ClockMixedRandom, AnEmptyClockStandsStillInsteadOfThrowing)
 {
     ClockMixedRandom random{nullptr};
