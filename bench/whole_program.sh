@@ -16,7 +16,14 @@ sizes=${SIZES:-"1920x1080 3840x2160"}
 wander=/usr/libexec/xscreensaver/wander
 clock_ticks=$(getconf CLK_TCK)
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait 2>/dev/null; rm -rf "$work"' EXIT
+cleanup() {
+    local left
+    left=$(jobs -p)
+    [ -z "$left" ] || kill $left 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
 
 for tool in "$build/tavscr" "$build/bench/empty_window" "$wander"; do
     [ -x "$tool" ] || { echo "missing: $tool" >&2; exit 1; }
