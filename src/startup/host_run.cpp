@@ -18,6 +18,8 @@
 #include "platform/x11_window_surface.h"
 #include "sim/animation_tick.h"
 #include "sim/creatures.h"
+#include "sim/world.h"
+#include "ui/saver/timer_interval.h"
 #endif
 
 namespace tavscr {
@@ -51,18 +53,16 @@ public:
         Timer1.setTimerType(Qt::PreciseTimer);
         connect(&Timer1, &QTimer::timeout, this, &HostSaver::Timer1_tick);
 
-        program.world.cur_n = 1;
-        init_creatures(program.world, program.settings, surface, program.random);
+        world.cur_n = 1;
+        init_creatures(world, program.settings, surface, program.random);
         surface.flush();
-        // A Qt timer at 0 ms would fire without pause; 0 or less means no ticks at all.
-        if (program.settings.timer_int > 0)
-            Timer1.start(program.settings.timer_int);
+        follow_timer_int(Timer1, program.settings.timer_int);
     }
 
 private:
     void Timer1_tick()
     {
-        animation_tick(program.world, program.settings, surface, program.random);
+        animation_tick(world, program.settings, surface, program.random);
         if (!frame_timer.isActive())
             frame_timer.start();
     }
@@ -86,6 +86,7 @@ private:
     }
 
     Program& program;
+    World world;
     X11WindowSurface surface;
     QTimer frame_timer;  // sends the points at most once per display refresh
     QTimer Timer1;

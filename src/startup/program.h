@@ -5,7 +5,6 @@
 #include "platform/help_viewer.h"
 #include "settings/settings.h"
 #include "sim/clock_mixed_random.h"
-#include "sim/world.h"
 #include "startup/program_paths.h"
 
 namespace tavscr {
@@ -15,7 +14,6 @@ struct Program {
 
     ProgramPaths paths;
     Settings settings;
-    World world;
     ClockMixedRandom random;
     DisplayCursor cursor;
     HelpViewer help;

@@ -12,6 +12,7 @@
 #include "platform/twips_scale.h"
 #include "sim/animation_tick.h"
 #include "ui/saver/program_icon.h"
+#include "ui/saver/timer_interval.h"
 
 namespace tavscr {
 
@@ -58,11 +59,10 @@ Form1::Form1(const Settings& settings, World& world, RandomSource& random, Mouse
 
 void Form1::apply_timer_interval()
 {
-    // A Qt timer at 0 ms would fire without pause; 0 or less means no ticks at all.
-    if (ended || settings.timer_int <= 0)
+    if (ended)
         Timer1->stop();
     else
-        Timer1->start(settings.timer_int);
+        follow_timer_int(*Timer1, settings.timer_int);
 }
 
 void Form1::show_saver()
