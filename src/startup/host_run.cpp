@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <cstdio>
 
 #include "startup/settings_loader.h"
@@ -13,13 +12,13 @@
 #include "platform/frame_interval.h"
 #include "platform/host_window.h"
 #include "platform/termination_signals.h"
+#include "platform/tick_timer.h"
 #include "platform/twips_scale.h"
 #include "platform/x11_connection.h"
 #include "platform/x11_window_surface.h"
 #include "sim/animation_tick.h"
 #include "sim/creatures.h"
 #include "sim/world.h"
-#include "ui/saver/timer_interval.h"
 #endif
 
 namespace tavscr {
@@ -33,38 +32,34 @@ double twips_per_device_pixel(const QScreen& screen)
     return TwipsScale().twips_per_pixel() / screen.devicePixelRatio();
 }
 
-// The saver in one host window: Timer1 draws, the frame timer sends; the window's end and the
-// signals end it.
+// The saver in one host window: Timer1's ticks draw, and each of its wake-ups sends what they drew;
+// the window's end and the signals end it.
 class HostSaver final : public QObject {
 public:
     HostSaver(Program& program, xcb_connection_t* connection, HostWindow& host,
               TerminationSignals& termination, const QScreen& screen)
         : program(program),
-          surface(connection, host.id(), host.size(), twips_per_device_pixel(screen))
+          surface(connection, host.id(), host.size(), twips_per_device_pixel(screen)),
+          Timer1(frame_interval_ms(screen))
     {
         connect(&host, &HostWindow::resized, this, &HostSaver::follow_size);
         connect(&host, &HostWindow::exposed, this, &HostSaver::repaint);
         connect(&host, &HostWindow::window_destroyed, this, &HostSaver::end);
         connect(&termination, &TerminationSignals::received, this, &HostSaver::end);
 
-        frame_timer.setSingleShot(true);
-        frame_timer.setInterval(frame_interval_ms(screen));
-        connect(&frame_timer, &QTimer::timeout, this, &HostSaver::flush_frame);
-        Timer1.setTimerType(Qt::PreciseTimer);
-        connect(&Timer1, &QTimer::timeout, this, &HostSaver::Timer1_tick);
+        connect(&Timer1, &TickTimer::timeout, this, &HostSaver::Timer1_tick);
+        connect(&Timer1, &TickTimer::ticks_done, this, &HostSaver::flush_frame);
 
         world.cur_n = 1;
         init_creatures(world, program.settings, surface, program.random);
         surface.flush();
-        follow_timer_int(Timer1, program.settings.timer_int);
+        Timer1.start(program.settings.timer_int);
     }
 
 private:
     void Timer1_tick()
     {
         animation_tick(world, program.settings, surface, program.random);
-        if (!frame_timer.isActive())
-            frame_timer.start();
     }
 
     void flush_frame() { surface.flush(); }
@@ -80,7 +75,6 @@ private:
     void end()
     {
         Timer1.stop();
-        frame_timer.stop();
         // exit(), not quit(): quit() asks the windows first and may be refused.
         QCoreApplication::exit(0);
     }
@@ -88,8 +82,7 @@ private:
     Program& program;
     World world;
     X11WindowSurface surface;
-    QTimer frame_timer;  // sends the points at most once per display refresh
-    QTimer Timer1;
+    TickTimer Timer1;
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/display_cursor.h"
 #include "platform/file_path.h"
 #include "platform/instance_lock.h"
+#include "platform/tick_timer.h"
 #include "startup/program.h"
 #include "startup/startup.h"
 #include "ui/dialogs/modal_watch.h"
@@ -55,10 +56,10 @@ bool shows_nothing(const QCursor& pointer)
 Moment moment_of(const QWidget& window, const DisplayCursor& cursor)
 {
     const QCursor* pointer = QGuiApplication::overrideCursor();
-    const QTimer* timer = nullptr;
+    const TickTimer* timer = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == QLatin1String("Form1"))
-            timer = top->findChild<QTimer*>(QStringLiteral("Timer1"));
+            timer = top->findChild<TickTimer*>(QStringLiteral("Timer1"));
     return {true, window.objectName(), window.isVisible(), cursor.count(),
             pointer && shows_nothing(*pointer), timer ? timer->interval() : -1};
 }

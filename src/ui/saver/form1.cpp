@@ -12,7 +12,6 @@
 #include "platform/twips_scale.h"
 #include "sim/animation_tick.h"
 #include "ui/saver/program_icon.h"
-#include "ui/saver/timer_interval.h"
 
 namespace tavscr {
 
@@ -44,16 +43,13 @@ Form1::Form1(const Settings& settings, World& world, RandomSource& random, Mouse
 
     drawing = SaverSurface::for_window(*this, twips);
 
-    frame_timer.setSingleShot(true);
-    frame_timer.setInterval(frame_interval_ms(screen));
-    connect(&frame_timer, &QTimer::timeout, this, [this] { drawing->send_frame(); });
     grab_retry.setInterval(grab_retry_ms);
     connect(&grab_retry, &QTimer::timeout, this, &Form1::try_grab);
 
-    Timer1 = new QTimer(this);
+    Timer1 = new TickTimer(frame_interval_ms(screen), this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setTimerType(Qt::PreciseTimer);
-    connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_tick);
+    connect(Timer1, &TickTimer::timeout, this, &Form1::Timer1_tick);
+    connect(Timer1, &TickTimer::ticks_done, this, &Form1::send_frame);
     Timer1->start(1);
 }
 
@@ -62,7 +58,7 @@ void Form1::apply_timer_interval()
     if (ended)
         Timer1->stop();
     else
-        follow_timer_int(*Timer1, settings.timer_int);
+        Timer1->start(settings.timer_int);
 }
 
 void Form1::show_saver()
@@ -105,8 +101,12 @@ void Form1::Timer1_tick()
 {
     ++ticks;
     animation_tick(world, settings, surface(), random);
-    if (!frame_timer.isActive() && drawing->has_pending())
-        frame_timer.start();
+}
+
+void Form1::send_frame()
+{
+    if (drawing->has_pending())
+        drawing->send_frame();
 }
 
 QPaintEngine* Form1::paintEngine() const

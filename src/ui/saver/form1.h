@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/tick_timer.h"
 #include "settings/settings.h"
 #include "sim/random_source.h"
 #include "sim/world.h"
@@ -37,7 +38,7 @@ public:
     void grab_input();  // keyboard and pointer, retried briefly while another client holds them
     static bool platform_grabs_input();  // false on Wayland, which grants no grabs to such windows
 
-    QTimer* Timer1 = nullptr;
+    TickTimer* Timer1 = nullptr;
 
 signals:
     void input_ends_saver();
@@ -54,6 +55,7 @@ protected:
 
 private:
     void Timer1_tick();
+    void send_frame();
     void try_grab();
     void end_once();
 
@@ -63,7 +65,6 @@ private:
     MouseMoveRule& mouse_rule;
     double twips;  // twips per pixel, from the screen's logical DPI
     std::unique_ptr<SaverSurface> drawing;
-    QTimer frame_timer;  // sends the points at most once per display refresh
     QTimer grab_retry;
     int grab_tries_left = 0;
     bool keyboard_grabbed = false;

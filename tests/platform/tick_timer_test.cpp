@@ -1,0 +1,119 @@
+// Timer1's ticks: every interval on average, but at most one wake-up of the program per frame.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/tick_schedule.h"
+#include "platform/tick_timer.h"
+
+namespace tavscr {
+namespace {
+
+struct ScheduleCase {
+    std::string name;
+    int interval_ms;
+    int max_burst;
+    std::vector<std::int64_t> wake_ups;  // elapsed milliseconds
+    std::vector<int> due;
+};
+
+class TickScheduleTest : public testing::TestWithParam<ScheduleCase> {};
+
+TEST_P(TickScheduleTest, RunsTheTicksDueSinceTheLastWakeUp)
+{
+    const ScheduleCase& c = GetParam();
+    TickSchedule schedule(c.interval_ms, c.max_burst);
+    std::vector<int> due;
+    for (std::int64_t elapsed : c.wake_ups)
+        due.push_back(schedule.due(elapsed));
+    EXPECT_EQ(due, c.due);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TickScheduleTest,
+    testing::Values(
+        ScheduleCase{"one_ms_in_frames", 1, 32, {16, 33, 33, 49}, {16, 17, 0, 16}},
+        ScheduleCase{"ten_ms_in_frames_of_16", 10, 4, {16, 32, 48, 64, 80}, {1, 2, 1, 2, 2}},
+        ScheduleCase{"before_the_first_tick", 50, 2, {30, 50, 99, 100}, {0, 1, 0, 1}},
+        ScheduleCase{"held_up_drops_the_rest", 1, 32, {5000, 5016}, {32, 16}},
+        ScheduleCase{"zero_interval_counts_as_one", 0, 8, {5}, {5}}),
+    [](const auto& info) { return info.param.name; });
+
+// Counts the ticks and the wake-ups of a running timer.
+struct Counts {
+    explicit Counts(TickTimer& timer)
+    {
+        QObject::connect(&timer, &TickTimer::timeout, [this] { ++ticks; });
+        QObject::connect(&timer, &TickTimer::ticks_done, [this] { ++wake_ups; });
+    }
+    int ticks = 0;
+    int wake_ups = 0;
+};
+
+TEST(TickTimer, AnIntervalBelowAFrameRunsSeveralTicksPerWakeUp)
+{
+    TickTimer timer(16);
+    const Counts counts(timer);
+    QElapsedTimer clock;
+    clock.start();
+    timer.start(1);
+    QTest::qWait(300);
+    timer.stop();
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_GE(counts.wake_ups, 1);
+    EXPECT_LE(counts.wake_ups, elapsed / 16 + 1);
+    EXPECT_LE(counts.ticks, elapsed);
+    EXPECT_GE(counts.ticks, 4 * counts.wake_ups) << "about a frame's worth of ticks per wake-up";
+}
+
+TEST(TickTimer, AnIntervalAboveAFrameWakesOncePerInterval)
+{
+    TickTimer timer(16);
+    const Counts counts(timer);
+    QElapsedTimer clock;
+    clock.start();
+    timer.start(40);
+    QTest::qWait(300);
+    timer.stop();
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_GE(counts.wake_ups, 1);
+    EXPECT_LE(counts.wake_ups, elapsed / 40 + 1);
+    EXPECT_GE(counts.ticks, counts.wake_ups);
+    EXPECT_LE(counts.ticks, elapsed / 40);
+}
+
+TEST(TickTimer, ATickThatStopsTheTimerIsTheLastOfItsBurst)
+{
+    TickTimer timer(16);
+    int ticks = 0;
+    int wake_ups = 0;
+    QObject::connect(&timer, &TickTimer::timeout, [&] {
+        if (++ticks == 3)
+            timer.stop();
+    });
+    QObject::connect(&timer, &TickTimer::ticks_done, [&] { ++wake_ups; });
+    timer.start(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wake_ups > 0; }, 2000));
+    QTest::qWait(50);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(wake_ups, 1);
+    EXPECT_FALSE(timer.isActive());
+}
+
+TEST(TickTimer, NoIntervalStopsIt)
+{
+    TickTimer timer(16);
+    for (int interval : {0, -5}) {
+        timer.start(5);
+        timer.start(interval);
+        EXPECT_FALSE(timer.isActive()) << interval;
+        EXPECT_EQ(timer.interval(), interval);
+    }
+}
+
+}  // namespace
+}  // namespace tavscr
