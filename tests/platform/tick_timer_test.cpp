@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct Counts {
     explicit Counts(TickTimer& timer)
     {
-        QObject::connect(&timer, &TickTimer::timeout, [this] { ++ticks; });
-        QObject::connect(&timer, &TickTimer::ticks_done, [this] { ++wake_ups; });
+        QObject::connect(&timer, &TickTimer::timeout, &timer, [this] { ++ticks; });
+        QObject::connect(&timer, &TickTimer::ticks_done, &timer, [this] { ++wake_ups; });
     }
     int ticks = 0;
     int wake_ups = 0;
@@ -91,11 +91,11 @@ TEST(TickTimer, ATickThatStopsTheTimerIsTheLastOfItsBurst)
     TickTimer timer(16);
     int ticks = 0;
     int wake_ups = 0;
-    QObject::connect(&timer, &TickTimer::timeout, [&] {
+    QObject::connect(&timer, &TickTimer::timeout, &timer, [&] {
         if (++ticks == 3)
             timer.stop();
     });
-    QObject::connect(&timer, &TickTimer::ticks_done, [&] { ++wake_ups; });
+    QObject::connect(&timer, &TickTimer::ticks_done, &timer, [&] { ++wake_ups; });
     timer.start(1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return wake_ups > 0; }, 2000));
     QTest::qWait(50);
