@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The saver on Wayland: a headless sway with two outputs, a virtual keyboard and a virtual pointer.
 # Every output shows creatures with the pointer hidden, and a key (whichever output has the focus),
-# a click or a second movement ends the saver with exit code 0. With /c the pointer shows over the
-# dialog and hides over the saver that follows it.
+# a click or a second movement ends the saver with exit code 0; an output that comes gets a window.
+# With /c the pointer shows over the dialog and hides over the saver that follows it.
 # Arguments: the program, then the wayland_pointer helper.
 set -euo pipefail
 
@@ -129,7 +129,7 @@ colour_count() { awk -v want=" $2 " 'index($0, want) { sub(":", "", $1); n += $1
 output_shows_the_saver() {
     local output=$1 shot="$WORK/$1.png" total
     desktop grim ${2:+-c} -o "$output" - >"$shot"
-    total=$(identify -format '%[fx:w*h]' "$shot")
+    total=$(identify -format '%w %h' "$shot" | awk '{ print $1 * $2 }')
     local histogram colours background creatures
     histogram=$(convert "$shot" -format %c histogram:info:-)
     colours=$(wc -l <<<"$histogram")
@@ -171,6 +171,20 @@ kill -0 "$SAVER" 2>/dev/null || fail "the first movement ended the saver"
 pointer move 300 260
 pointer move 310 270
 saver_ends_cleanly "a movement on the first output after one on the second"
+
+# An output that comes while the saver runs gets a window of its own, and the others keep theirs.
+# (An output that goes is tested on X11: sway 1.7 keeps a disabled output's global, so no client
+# hears that it went. It also puts its own pointer back when an output comes, until the next
+# movement, so the output under the pointer is left out here.)
+desktop swaymsg focus output HEADLESS-1 >/dev/null
+pointer move 320 240
+start_saver
+desktop swaymsg create_output >/dev/null
+wait_for_windows "タボリンスクリーンセーバー" 3
+output_shows_the_saver HEADLESS-3
+output_shows_the_saver HEADLESS-2
+desktop wtype a
+saver_ends_cleanly "a key after an output came"
 
 # With /c the dialog comes first, with the pointer shown over it: screenshots with the pointer at
 # two places on a plain part of the dialog differ. Closed by the compositor, it leaves the saver

@@ -153,8 +153,8 @@ void Form3::numeric_text_change(const NumericRow& row)
     if (const auto number = whole_number(control(ui, row.text)->text()))
         settings.*row.setting = *number;
     if (row.setting == &Settings::max_n)
-        for (World& world : context.worlds)
-            world.cur_n = std::min(world.cur_n, settings.max_n);
+        for (World* world : context.worlds)
+            world->cur_n = std::min(world->cur_n, settings.max_n);
     if (row.setting == &Settings::timer_int && settings.timer_int != before)
         emit timer_int_changed();
 }

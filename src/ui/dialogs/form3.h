@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QString>
 #include <filesystem>
-#include <span>
+#include <vector>
 
 #include "ui/dialogs/form3_controls.h"
 
@@ -19,7 +19,7 @@ struct World;
 
 struct DialogContext {
     Settings& settings;
-    std::span<World> worlds;  // one per screen; a smaller max_n lowers the cur_n of each
+    std::vector<World*> worlds;  // one per screen; a smaller max_n lowers the cur_n of each
     std::filesystem::path ini_path;
     QString help_path;
     HelpViewer& help;

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "settings/settings.h"
@@ -13,6 +12,8 @@
 #include "ui/saver/form1.h"
 #include "ui/saver/mouse_move_rule.h"
 #include "ui/saver/tick_report.h"
+
+class QScreen;
 
 namespace tavscr {
 
@@ -25,11 +26,13 @@ public:
 
     void apply_timer_interval();     // every Timer1 follows timer_int
     void set_cur_n(std::int16_t n);  // on every world
-    std::span<World> worlds();
+    std::vector<World*> worlds() const;
     void init_creatures();  // each world on its own window
-    void show();            // shows every window, grabs keyboard and pointer
+    // Shows every window and grabs keyboard and pointer. From then on the windows follow the
+    // screens: a screen that comes gets a window of its own, one that goes takes its window along.
+    void show();
 
-    std::span<const std::unique_ptr<Form1>> windows() const { return forms; }
+    std::vector<Form1*> windows() const;
     Form1& main_window() const;  // the one on the primary screen, which holds the grabs
     std::uint64_t tick_count() const;
 
@@ -37,14 +40,25 @@ signals:
     void input_ends_saver();  // the first key, click, wheel or movement on any window
 
 private:
+    // One screen's saver; the window, which draws its world, goes first.
+    struct OnScreen {
+        std::unique_ptr<World> world;
+        std::unique_ptr<Form1> form;
+    };
+
+    OnScreen& add_window(QScreen& screen);
+    void watch(QScreen* screen);
+    void screens_changed();
+    void follow_screens();
     void end_once();
 
     const Settings& settings;
     RandomSource& random;
     MouseMoveRule mouse_rule;
-    std::vector<World> world_list;  // sized once: each window keeps a reference to its world
-    std::vector<std::unique_ptr<Form1>> forms;
+    std::vector<OnScreen> savers;
     TickReport tick_report{[this] { return tick_count(); }};
+    bool shown = false;
+    bool follow_pending = false;
     bool ended = false;
 };
 

@@ -53,7 +53,7 @@ protected:
     Form3& open()
     {
         dialog.reset();
-        dialog = std::make_unique<Form3>(DialogContext{settings, worlds, ini_path, help_path, help});
+        dialog = std::make_unique<Form3>(DialogContext{settings, {&worlds[0], &worlds[1]}, ini_path, help_path, help});
         return *dialog;
     }
 

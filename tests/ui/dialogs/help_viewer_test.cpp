@@ -132,7 +132,7 @@ TEST(HelpViewerTest, TakesInputWhileTheSettingsDialogIsModal)
     HelpViewer help;
     QTemporaryDir folder;
     Form3 dialog(
-        {settings, std::span(&world, 1), folder.filePath("tavscr.ini").toStdU16String(), shipped_help, help});
+        {settings, {&world}, folder.filePath("tavscr.ini").toStdU16String(), shipped_help, help});
     int scrolled = -1;
     QTimer::singleShot(0, &dialog, [&] {
         help.win_help(&dialog, shipped_help, HelpViewer::Command::index);

@@ -47,10 +47,10 @@ TEST_F(SaverWindowsTest, SettingsReachEveryWindowAndWorld)
     saver.init_creatures();
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(window(i).Timer1->interval(), 25);
-        EXPECT_EQ(saver.worlds()[i].cur_n, 1);
+        EXPECT_EQ(saver.worlds()[i]->cur_n, 1);
         EXPECT_EQ(window(i).picture()->picture().pixel(3, 3), qRgb(255, 0, 0));
     }
-    EXPECT_NE(&saver.worlds()[0], &saver.worlds()[1]);
+    EXPECT_NE(saver.worlds()[0], saver.worlds()[1]);
 }
 
 TEST_F(SaverWindowsTest, EachWorldLivesOnItsOwnWindow)
@@ -62,8 +62,8 @@ TEST_F(SaverWindowsTest, EachWorldLivesOnItsOwnWindow)
         QTest::qWait(1);
     EXPECT_GT(window(0).tick_count(), 0u);
     EXPECT_GT(window(1).tick_count(), 0u);
-    for (int c = 0; c <= saver.worlds()[1].cur_n; ++c)
-        EXPECT_LE(saver.worlds()[1].body_x[static_cast<std::size_t>(c)][0], right_width);
+    for (int c = 0; c <= saver.worlds()[1]->cur_n; ++c)
+        EXPECT_LE(saver.worlds()[1]->body_x[static_cast<std::size_t>(c)][0], right_width);
     EXPECT_EQ(saver.tick_count(), window(0).tick_count() + window(1).tick_count());
 }
 
@@ -72,8 +72,8 @@ TEST_F(SaverWindowsTest, AKeyOnEitherWindowEndsThemAllOnce)
     for (std::size_t first : {0u, 1u}) {
         SaverWindows windows{settings, random};
         QSignalSpy spy(&windows, &SaverWindows::input_ends_saver);
-        QTest::keyPress(windows.windows()[first].get(), Qt::Key_Space);
-        QTest::keyPress(windows.windows()[1 - first].get(), Qt::Key_Space);
+        QTest::keyPress(windows.windows()[first], Qt::Key_Space);
+        QTest::keyPress(windows.windows()[1 - first], Qt::Key_Space);
         EXPECT_EQ(spy.count(), 1) << first;
         for (const auto& form : windows.windows())
             EXPECT_FALSE(form->Timer1->isActive()) << first;
