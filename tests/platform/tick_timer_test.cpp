@@ -43,47 +43,44 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduleCase{"zero_interval_counts_as_one", 0, 8, {5}, {5}}),
     [](const auto& info) { return info.param.name; });
 
-// Counts the ticks and the wake-ups of a running timer.
-struct Counts {
-    explicit Counts(TickTimer& timer)
-    {
-        QObject::connect(&timer, &TickTimer::timeout, &timer, [this] { ++ticks; });
-        QObject::connect(&timer, &TickTimer::ticks_done, &timer, [this] { ++wake_ups; });
-    }
+// What a timer with a 16 ms frame did in 300 ms of the event loop.
+struct TimerRun {
     int ticks = 0;
     int wake_ups = 0;
+    qint64 elapsed_ms = 0;
 };
+
+TimerRun run_timer(int interval_ms)
+{
+    TickTimer timer(16);
+    TimerRun run;
+    QObject::connect(&timer, &TickTimer::timeout, &timer, [&run] { ++run.ticks; });
+    QObject::connect(&timer, &TickTimer::ticks_done, &timer, [&run] { ++run.wake_ups; });
+    QElapsedTimer clock;
+    clock.start();
+    timer.start(interval_ms);
+    QTest::qWait(300);
+    timer.stop();
+    run.elapsed_ms = clock.elapsed();
+    return run;
+}
 
 TEST(TickTimer, AnIntervalBelowAFrameRunsSeveralTicksPerWakeUp)
 {
-    TickTimer timer(16);
-    const Counts counts(timer);
-    QElapsedTimer clock;
-    clock.start();
-    timer.start(1);
-    QTest::qWait(300);
-    timer.stop();
-    const qint64 elapsed = clock.elapsed();
-    EXPECT_GE(counts.wake_ups, 1);
-    EXPECT_LE(counts.wake_ups, elapsed / 16 + 1);
-    EXPECT_LE(counts.ticks, elapsed);
-    EXPECT_GE(counts.ticks, 4 * counts.wake_ups) << "about a frame's worth of ticks per wake-up";
+    const TimerRun run = run_timer(1);
+    EXPECT_GE(run.wake_ups, 1);
+    EXPECT_LE(run.wake_ups, run.elapsed_ms / 16 + 1);
+    EXPECT_LE(run.ticks, run.elapsed_ms);
+    EXPECT_GE(run.ticks, 4 * run.wake_ups) << "about a frame's worth of ticks per wake-up";
 }
 
 TEST(TickTimer, AnIntervalAboveAFrameWakesOncePerInterval)
 {
-    TickTimer timer(16);
-    const Counts counts(timer);
-    QElapsedTimer clock;
-    clock.start();
-    timer.start(40);
-    QTest::qWait(300);
-    timer.stop();
-    const qint64 elapsed = clock.elapsed();
-    EXPECT_GE(counts.wake_ups, 1);
-    EXPECT_LE(counts.wake_ups, elapsed / 40 + 1);
-    EXPECT_GE(counts.ticks, counts.wake_ups);
-    EXPECT_LE(counts.ticks, elapsed / 40);
+    const TimerRun run = run_timer(40);
+    EXPECT_GE(run.wake_ups, 1);
+    EXPECT_LE(run.wake_ups, run.elapsed_ms / 40 + 1);
+    EXPECT_GE(run.ticks, run.wake_ups);
+    EXPECT_LE(run.ticks, run.elapsed_ms / 40);
 }
 
 TEST(TickTimer, ATickThatStopsTheTimerIsTheLastOfItsBurst)
