@@ -3,21 +3,13 @@
 
 #include <QCoreApplication>
 #include <cstdlib>
-#include <memory>
 #include <xcb/xcb.h>
+
+#include "platform/xcb_reply.h"
 
 namespace tavscr {
 
 namespace {
-
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
-template <typename Reply>
-ReplyPtr<Reply> take_reply(Reply* reply)
-{
-    return {reply, &std::free};
-}
 
 // The root window of the screen that DISPLAY names, as Qt's connection was opened on it.
 std::uint32_t root_window(xcb_connection_t* connection)

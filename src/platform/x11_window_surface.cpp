@@ -2,12 +2,11 @@
 #include "platform/x11_window_surface.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 #include <sys/uio.h>
 #include <xcb/xcbext.h>
 
 #include "platform/point_pixel.h"
+#include "platform/xcb_reply.h"
 
 namespace tavscr {
 
@@ -22,18 +21,13 @@ constexpr std::size_t max_images_per_write = 8192;
 
 static_assert(sizeof(xcb_put_image_request_t) + sizeof(X11ImageFormat::Bytes) == 28, "one pixel: 7 words");
 
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-
 X11PixelFormat format_of(xcb_connection_t* connection, xcb_window_t window)
 {
     X11PixelFormat format;
-    const ReplyPtr<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window),
-                                        nullptr),
-        &std::free);
-    const ReplyPtr<xcb_get_geometry_reply_t> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr), &std::free);
+    const auto attributes = take_reply(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
+    const auto geometry =
+        take_reply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
     if (!attributes || !geometry)
         return format;  // a window that is already gone draws nothing anyway
     for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(connection)); screen.rem;

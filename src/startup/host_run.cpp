@@ -11,7 +11,7 @@
 #ifdef TAVSCR_HAVE_XCB
 #include "platform/frame_interval.h"
 #include "platform/host_window.h"
-#include "platform/termination_signals.h"
+#include "platform/signal_notifier.h"
 #include "platform/tick_timer.h"
 #include "platform/twips_scale.h"
 #include "platform/x11_connection.h"
@@ -37,7 +37,7 @@ double twips_per_device_pixel(const QScreen& screen)
 class HostSaver final : public QObject {
 public:
     HostSaver(Program& program, xcb_connection_t* connection, HostWindow& host,
-              TerminationSignals& termination, const QScreen& screen)
+              SignalNotifier& termination, const QScreen& screen)
         : program(program),
           surface(connection, host.id(), host.size(), twips_per_device_pixel(screen)),
           Timer1(frame_interval_ms(screen))
@@ -45,7 +45,7 @@ public:
         connect(&host, &HostWindow::resized, this, &HostSaver::follow_size);
         connect(&host, &HostWindow::exposed, this, &HostSaver::repaint);
         connect(&host, &HostWindow::window_destroyed, this, &HostSaver::end);
-        connect(&termination, &TerminationSignals::received, this, &HostSaver::end);
+        connect(&termination, &SignalNotifier::received, this, &HostSaver::end);
 
         connect(&Timer1, &TickTimer::timeout, this, &HostSaver::Timer1_tick);
         connect(&Timer1, &TickTimer::ticks_done, this, &HostSaver::flush_frame);
@@ -92,7 +92,7 @@ int run_in_host_window(Program& program, const Launch& launch)
 {
 #ifdef TAVSCR_HAVE_XCB
     // First of all, so that a host that ends us while we start is heard as soon as the loop runs.
-    TerminationSignals termination;
+    SignalNotifier termination(termination_signals);
     xcb_connection_t* connection = qt_x11_connection();
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (connection && screen) {

@@ -49,7 +49,7 @@ Form1::Form1(const Settings& settings, World& world, RandomSource& random, Mouse
     Timer1 = new TickTimer(frame_interval_ms(screen), this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &TickTimer::timeout, this, &Form1::Timer1_tick);
-    connect(Timer1, &TickTimer::ticks_done, this, &Form1::send_frame);
+    connect(Timer1, &TickTimer::ticks_done, this, [this] { drawing->send_frame(); });
     Timer1->start(1);
 }
 
@@ -101,12 +101,6 @@ void Form1::Timer1_tick()
 {
     ++ticks;
     animation_tick(world, settings, surface(), random);
-}
-
-void Form1::send_frame()
-{
-    if (drawing->has_pending())
-        drawing->send_frame();
 }
 
 QPaintEngine* Form1::paintEngine() const

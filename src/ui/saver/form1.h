@@ -55,7 +55,6 @@ protected:
 
 private:
     void Timer1_tick();
-    void send_frame();
     void try_grab();
     void end_once();
 

@@ -13,7 +13,8 @@ QtSaverSurface::QtSaverSurface(QWidget& window, double twips_per_pixel)
 
 void QtSaverSurface::send_frame()
 {
-    window.update(canvas.take_dirty());
+    if (canvas.has_dirty())
+        window.update(canvas.take_dirty());
 }
 
 void QtSaverSurface::paint(const QRegion& area)

@@ -12,7 +12,6 @@ public:
 
     Surface& points() override { return canvas; }
     bool draws_directly() const override { return false; }
-    bool has_pending() const override { return canvas.has_dirty(); }
     void send_frame() override;
     void paint(const QRegion& area) override;
     void resize() override;

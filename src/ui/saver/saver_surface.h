@@ -23,8 +23,7 @@ public:
 
     virtual Surface& points() = 0;
     virtual bool draws_directly() const = 0;
-    virtual bool has_pending() const = 0;  // points waiting for the next frame
-    virtual void send_frame() = 0;         // at most once per display refresh
+    virtual void send_frame() = 0;  // what changed since the last, at most once per display refresh
     virtual void paint(const QRegion& area) = 0;  // the window's paint event
     virtual void resize() = 0;                    // follows the window's size
     virtual const CanvasSurface* picture() const { return nullptr; }

@@ -3,25 +3,25 @@
 #pragma once
 
 #include <QObject>
-#include <QSocketNotifier>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
+
+#include "platform/signal_notifier.h"
 
 namespace tavscr {
 
 class TickReport final : public QObject {
 public:
     explicit TickReport(std::function<std::uint64_t()> tick_count);
-    ~TickReport() override;
 
 private:
     void write_count();
 
     std::function<std::uint64_t()> tick_count;
     QString path;
-    std::unique_ptr<QSocketNotifier> notifier;
+    std::unique_ptr<SignalNotifier> request;
 };
 
 }  // namespace tavscr

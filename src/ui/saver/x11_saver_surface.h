@@ -13,7 +13,6 @@ public:
 
     Surface& points() override { return direct; }
     bool draws_directly() const override { return true; }
-    bool has_pending() const override { return direct.has_pending(); }
     void send_frame() override { direct.flush(); }
     void paint(const QRegion& area) override;
     void resize() override;
