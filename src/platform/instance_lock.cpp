@@ -29,10 +29,10 @@ QString fallback_lock_path()
     return folder.empty() ? QString() : to_qstring(folder / lock_name);
 }
 
-struct flock whole_file(short type)
+struct flock whole_file_record()
 {
     struct flock record {};
-    record.l_type = type;
+    record.l_type = F_WRLCK;
     record.l_whence = SEEK_SET;
     return record;
 }
@@ -41,7 +41,7 @@ struct flock whole_file(short type)
 // has not set it yet, or where it runs in another process namespace (the kernel then gives 0).
 std::optional<pid_t> record_holder(int lock_file)
 {
-    struct flock record = whole_file(F_WRLCK);
+    struct flock record = whole_file_record();
     if (fcntl(lock_file, F_GETLK, &record) != 0 || record.l_type == F_UNLCK || record.l_pid <= 0)
         return std::nullopt;
     return record.l_pid;
@@ -76,7 +76,7 @@ bool InstanceLock::lock_at(const QString& path)
     // flock, which belongs to this open file, decides; a record lock, which belongs to the process
     // and so carries its number, only names the holder to a second copy.
     if (flock(candidate.get(), LOCK_EX | LOCK_NB) == 0) {
-        struct flock record = whole_file(F_WRLCK);
+        struct flock record = whole_file_record();
         fcntl(candidate.get(), F_SETLK, &record);
         file = std::move(candidate);
         return true;

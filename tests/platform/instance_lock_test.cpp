@@ -163,7 +163,9 @@ TEST(InstanceLock, APlaceWhereNoLockMayBeMadeHandsOnToTheNext)
         const InstanceLock first(places);
         ASSERT_FALSE(first.another_copy_running()) << place;
         EXPECT_TRUE(QFile::exists(places[1])) << place;
-        EXPECT_FALSE(QFile::exists(dir.filePath(left_alone)) && *left_alone) << place;
+        if (*left_alone != '\0') {
+            EXPECT_FALSE(QFile::exists(dir.filePath(left_alone))) << place;
+        }
         EXPECT_TRUE(running_at(places)) << place;
     }
 }
