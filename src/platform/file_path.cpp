@@ -13,9 +13,11 @@ namespace {
 // replaces such bytes, and a folder named in an old 8-bit encoding would lose its name.
 constexpr char16_t escaped_byte = 0xDC00;
 
-bool is_escaped_byte(char16_t unit)
+// Only a lone low surrogate: the low half of a pair (a character beyond U+FFFF) may fall in the same range.
+bool is_escaped_byte(QStringView text, qsizetype i)
 {
-    return unit >= escaped_byte + 0x80 && unit <= escaped_byte + 0xFF;
+    const char16_t unit = text[i].unicode();
+    return unit >= escaped_byte + 0x80 && unit <= escaped_byte + 0xFF && (i == 0 || !text[i - 1].isHighSurrogate());
 }
 
 // The length of the valid UTF-8 character at the start of bytes; 0 when there is none.
@@ -59,7 +61,7 @@ std::filesystem::path to_path(const QString& path)
     std::string bytes;
     qsizetype run = 0;  // start of the characters not yet encoded
     for (qsizetype i = 0; i <= path.size(); ++i) {
-        if (i < path.size() && !is_escaped_byte(path[i].unicode()))
+        if (i < path.size() && !is_escaped_byte(path, i))
             continue;
         bytes += QStringView(path).sliced(run, i - run).toUtf8().toStdString();
         if (i < path.size())

@@ -1,18 +1,59 @@
-// One running copy per user, over Qt's lock file with its dead-holder detection.
+// One running copy per user, over a lock on an open file that the kernel drops with its holder.
 #include "platform/instance_lock.h"
 
 #include <QDir>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 
 #include "platform/file_path.h"
 #include "platform/private_temp_folder.h"
 
 namespace tavscr {
 
+namespace {
+
+const char lock_name[] = "tavscr.lock";
+
+QString runtime_lock_path()
+{
+    // Read directly: Qt's own lookup warns on stderr when the variable is unset, as hosts leave it.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return QDir::isAbsolutePath(runtime) ? runtime + '/' + lock_name : QString();
+}
+
+// Makes the private folder; empty when there can be none.
+QString fallback_lock_path()
+{
+    const std::filesystem::path folder = private_temp_folder(to_path(QDir::tempPath()), "tavscr");
+    return folder.empty() ? QString() : to_qstring(folder / lock_name);
+}
+
+struct flock whole_file_record()
+{
+    struct flock record {};
+    record.l_type = F_WRLCK;
+    record.l_whence = SEEK_SET;
+    return record;
+}
+
+// The process of the record lock that the holder sets beside its lock. Unknown while the holder
+// has not set it yet, or where it runs in another process namespace (the kernel then gives 0).
+std::optional<pid_t> record_holder(int lock_file)
+{
+    struct flock record = whole_file_record();
+    if (fcntl(lock_file, F_GETLK, &record) != 0 || record.l_type == F_UNLCK || record.l_pid <= 0)
+        return std::nullopt;
+    return record.l_pid;
+}
+
+}  // namespace
+
 InstanceLock::InstanceLock()
 {
     // The fallback folder is made only when it is needed.
-    if (!lock_at(runtime_path()))
-        lock_at(fallback_path());
+    if (!lock_at(runtime_lock_path()))
+        lock_at(fallback_lock_path());
 }
 
 InstanceLock::InstanceLock(const QStringList& lock_paths)
@@ -24,28 +65,27 @@ InstanceLock::InstanceLock(const QStringList& lock_paths)
 
 bool InstanceLock::lock_at(const QString& path)
 {
-    if (path.isEmpty())
+    const std::filesystem::path lock_path = to_path(path);
+    const FileDescriptor folder = open_private_folder(lock_path.parent_path());
+    if (!folder)
         return false;
-    file = std::make_unique<QLockFile>(path);
-    // Held for the whole run: age never makes it stale, only a holder that no longer runs.
-    file->setStaleLockTime(0);
-    if (file->tryLock(0))
+    FileDescriptor candidate(
+        openat(folder.get(), lock_path.filename().c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!candidate)
+        return false;
+    // flock, which belongs to this open file, decides; a record lock, which belongs to the process
+    // and so carries its number, only names the holder to a second copy.
+    if (flock(candidate.get(), LOCK_EX | LOCK_NB) == 0) {
+        struct flock record = whole_file_record();
+        fcntl(candidate.get(), F_SETLK, &record);
+        file = std::move(candidate);
         return true;
-    held_elsewhere = file->error() == QLockFile::LockFailedError;
-    return held_elsewhere;
-}
-
-QString InstanceLock::runtime_path()
-{
-    // Read directly: Qt's own lookup warns on stderr when the variable is unset, as hosts leave it.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return QDir::isAbsolutePath(runtime) ? runtime + QStringLiteral("/tavscr.lock") : QString();
-}
-
-QString InstanceLock::fallback_path()
-{
-    const std::filesystem::path folder = private_temp_folder(to_path(QDir::tempPath()), "tavscr");
-    return folder.empty() ? QString() : to_qstring(folder / "tavscr.lock");
+    }
+    if (errno != EWOULDBLOCK)
+        return false;
+    held_elsewhere = true;
+    other_pid = record_holder(candidate.get());
+    return true;
 }
 
 }  // namespace tavscr

@@ -1,4 +1,4 @@
-// A per-user folder under the temporary folder that no one else can write into.
+// Folders of this user's own, checked through the opened folder so nothing can be swapped in between.
 #include "platform/private_temp_folder.h"
 
 #include <cerrno>
@@ -7,23 +7,42 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/file_descriptor.h"
-
 namespace tavscr {
+
+namespace {
+
+constexpr mode_t others_rights = 077;
+
+struct OwnFolder {
+    FileDescriptor descriptor;  // invalid when the folder is not one of this user's
+    mode_t mode = 0;
+};
+
+OwnFolder open_own_folder(const std::filesystem::path& folder)
+{
+    FileDescriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat status {};
+    if (!descriptor || fstat(descriptor.get(), &status) != 0 || status.st_uid != geteuid())
+        return {FileDescriptor(), 0};
+    return {std::move(descriptor), status.st_mode};
+}
+
+}  // namespace
+
+FileDescriptor open_private_folder(const std::filesystem::path& folder)
+{
+    OwnFolder own = open_own_folder(folder);
+    return (own.mode & others_rights) == 0 ? std::move(own.descriptor) : FileDescriptor();
+}
 
 std::filesystem::path private_temp_folder(const std::filesystem::path& temp_root, std::string_view name)
 {
     const std::filesystem::path folder = temp_root / (std::string(name) + '-' + std::to_string(geteuid()));
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return {};
-    // Checked through the opened folder itself, so nothing can be swapped in between.
-    const FileDescriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    if (!descriptor)
-        return {};
-    struct stat status {};
-    const bool ours =
-        fstat(descriptor.get(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid();
-    const bool private_now = ours && ((status.st_mode & 077) == 0 || fchmod(descriptor.get(), 0700) == 0);
+    const OwnFolder own = open_own_folder(folder);
+    const bool private_now =
+        own.descriptor && ((own.mode & others_rights) == 0 || fchmod(own.descriptor.get(), 0700) == 0);
     return private_now ? folder : std::filesystem::path();
 }
 

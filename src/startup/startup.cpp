@@ -6,6 +6,7 @@
 #include <chrono>
 #include <iostream>
 #include <optional>
+#include <string>
 
 #include "platform/instance_lock.h"
 #include "startup/display_depth.h"
@@ -38,8 +39,11 @@ void show_settings_dialog(Program& program, SaverWindows& windows)
 int run_standalone(QApplication& app, const Launch& launch, Program& program)
 {
     const InstanceLock lock;
-    if (lock.another_copy_running())
+    if (lock.another_copy_running()) {
+        const std::optional<pid_t> other = lock.other_copy_pid();
+        std::cerr << "tavscr: already running" + (other ? " (process " + std::to_string(*other) + ')' : "") << '\n';
         return 0;
+    }
 
     app.setWindowIcon(program_icon());
     std::optional<SaverWindows> windows;

@@ -28,10 +28,12 @@ SAVER=$!
 wait_for_window "タボリンスクリーンセーバー" >/dev/null
 sleep 2
 
-# A second copy ends at once and leaves the first running.
-"$PROGRAM" /c &
+# A second copy ends at once, saying which copy runs, and leaves the first running.
+"$PROGRAM" /c 2>"$WORK/second_stderr" &
 SECOND=$!
 wait_for_exit "$SECOND" 5 || fail "second copy failed"
+[ "$(cat "$WORK/second_stderr")" = "tavscr: already running (process $SAVER)" ] ||
+    fail "the second copy said: $(cat "$WORK/second_stderr")"
 kill -0 "$SAVER" || fail "the first copy ended"
 
 import -window root "$WORK/shot.png"
@@ -50,13 +52,15 @@ xdotool mousemove 500 400
 wait_for_exit "$SAVER" 5 || fail "saver exited with an error"
 cmp -s "$WORK/tavscr.ini" "$WORK/expected.ini" || fail "the saver changed tavscr.ini"
 
-# A copy killed outright leaves its lock behind; the next start works all the same, and a key ends it.
+# A copy killed outright leaves its lock file behind, here emptied as a crash while making it
+# leaves one; the next start works all the same, and a key ends it.
 "$PROGRAM" &
 SAVER=$!
 wait_for_window "タボリンスクリーンセーバー" >/dev/null
 kill -KILL "$SAVER"
 wait "$SAVER" 2>/dev/null || true
 [ -e "$XDG_RUNTIME_DIR/tavscr.lock" ] || fail "no lock left behind to test with"
+: >"$XDG_RUNTIME_DIR/tavscr.lock"
 "$PROGRAM" &
 SAVER=$!
 wait_for_window "タボリンスクリーンセーバー" >/dev/null

@@ -155,7 +155,11 @@ TEST_F(StartupTest, ASecondCopyEndsBeforeReadingAnything)
 {
     const InstanceLock first;
     ASSERT_FALSE(first.another_copy_running());
+    testing::internal::CaptureStderr();
     EXPECT_EQ(run({"/c"}), 0);
+    const std::string stderr_text = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stderr_text.rfind("tavscr: already running", 0), 0u) << stderr_text;
+    EXPECT_EQ(std::count(stderr_text.begin(), stderr_text.end(), '\n'), 1) << stderr_text;
     EXPECT_EQ(program.settings, Settings{});
     EXPECT_EQ(program.cursor.count(), 0);
     EXPECT_EQ(visible_saver(), nullptr);
