@@ -202,7 +202,8 @@ TEST(PanelConfig, NumericRowsHaveTheDialogsRangesLabelsAndTheFilesDefaults)
 // runs from the shortest interval, fast, to the longest.
 TEST(PanelConfig, TheSpeedSliderRunsFromSlowOnTheLeftToFast)
 {
-    const PanelControl& control = control_for(read_panel(), &Settings::timer_int);
+    const Panel panel = read_panel();
+    const PanelControl& control = control_for(panel, &Settings::timer_int);
     EXPECT_EQ(control.convert, "invert");
     EXPECT_EQ(control.low_label, "遅い");
     EXPECT_EQ(control.high_label, "速い");
