@@ -21,9 +21,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xscreensaver | mate-screensaver, qt6-wayland")
-# The dialog and the panel are in Japanese.
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS fonts-noto-cjk)
+# The dialog, the menus, the help and the panel are in Japanese: without such a font they show boxes,
+# and apt installs recommendations but not suggestions.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "xscreensaver | mate-screensaver, qt6-wayland, fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic")
 
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/deb_prefix_check.cmake)
 include(CPack)

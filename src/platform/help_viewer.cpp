@@ -11,16 +11,25 @@ namespace tavscr {
 
 namespace {
 
-// To the right of the owner where the screen has room, so that its settings stay in view.
+const QSize preferred_size(560, 480);
+
+// As large as the screen's free area lets it be, to the right of the owner where there is room, so
+// that its settings stay in view, and never past an edge of that area. The help window gets the
+// decorations the owner has, so the owner's frame tells how much room they take.
 void place_beside(QWidget& window, const QWidget& owner)
 {
     const QScreen* screen_of_owner = owner.screen();
     if (!screen_of_owner)
         return;
     const QRect owner_frame = owner.frameGeometry();
-    const QRect screen = screen_of_owner->availableGeometry();
-    const int left = std::min(owner_frame.right() + 1, screen.right() + 1 - window.width());
-    window.move(std::max(left, screen.left()), owner_frame.top());
+    const QRect owner_inside = owner.geometry();
+    const QMargins frame(owner_inside.left() - owner_frame.left(), owner_inside.top() - owner_frame.top(),
+                         owner_frame.right() - owner_inside.right(), owner_frame.bottom() - owner_inside.bottom());
+    const QRect room = screen_of_owner->availableGeometry().marginsRemoved(frame);
+    window.resize(preferred_size.boundedTo(room.size()));
+    const int left = std::min(owner_frame.right() + 1 + frame.left(), room.right() + 1 - window.width());
+    const int top = std::min(owner_inside.top(), room.bottom() + 1 - window.height());
+    window.move(std::max(left, room.left()) - frame.left(), std::max(top, room.top()) - frame.top());
 }
 
 QTextBrowser* create_window(QWidget* owner)
@@ -32,7 +41,7 @@ QTextBrowser* create_window(QWidget* owner)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(QStringLiteral("help_window"));
     window->setWindowTitle(QStringLiteral("タボリンのヘルプ"));
-    window->resize(560, 480);
+    window->resize(preferred_size.boundedTo(window->screen()->availableSize()));
     if (owner)
         place_beside(*window, *owner->window());
     return window;

@@ -28,6 +28,11 @@ exec_program() {
     sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$1"
 }
 
+# The value of a key of a desktop entry, such as Name or Name[ja].
+entry_value() {
+    awk -v key="$2" 'index($0, key "=") == 1 { print substr($0, length(key) + 2) }' "$1"
+}
+
 # Distinct colours of a picture, one "#RRGGBBAA" per line.
 colours() {
     convert "$1" -alpha on -depth 8 -unique-colors txt:- | sed -n '2,$s/.*\(#[0-9A-F]\{8\}\).*/\1/p' | sort
@@ -56,11 +61,20 @@ check_tree() {
     done
     # The menu entry starts the program from the path; MATE starts a display mode only from
     # libexec/xscreensaver.
-    [ "$(exec_program "$usr/share/applications/org.example.tavscr.desktop")" = tavscr ] ||
-        fail "$name: the settings entry does not run tavscr"
+    local menu=$usr/share/applications/org.example.tavscr.desktop mate=$usr/share/applications/screensavers/tavscr.desktop
+    [ "$(exec_program "$menu")" = tavscr ] || fail "$name: the settings entry does not run tavscr"
+    # Tuning a host's display mode from the menu must not blank the screen.
+    [ "$(entry_value "$menu" Exec)" = "tavscr --settings" ] ||
+        fail "$name: the settings entry runs '$(entry_value "$menu" Exec)', not the dialog alone"
     local mode
-    mode=$(exec_program "$usr/share/applications/screensavers/tavscr.desktop")
+    mode=$(exec_program "$mate")
     [ -x "$usr/libexec/xscreensaver/$mode" ] || fail "$name: MATE finds no program '$mode' in libexec/xscreensaver"
+    # Japanese names for Japanese, English ones for every other locale.
+    local entry names
+    for entry in "$menu:Taborin Settings:タボリンの動作環境" "$mate:Taborin:タボリン"; do
+        names="$(entry_value "${entry%%:*}" Name):$(entry_value "${entry%%:*}" 'Name[ja]')"
+        [ "$names" = "${entry#*:}" ] || fail "$name: ${entry%%:*} is named '$names', not '${entry#*:}'"
+    done
 
     report=$(appstreamcli validate --no-net "$usr/share/metainfo/org.example.tavscr.metainfo.xml" 2>&1) ||
         fail "$name: appstreamcli: $report"
@@ -83,8 +97,13 @@ check_tree() {
 DESTDIR=$work/stage cmake --install "$build_dir" --prefix /usr >/dev/null
 check_tree "staged install" "$work/stage"
 
-# The package comes from a build of its own, configured for /usr as a package must be.
-if ! nice -n 10 "$source_dir/tools/package.sh" "$work/deb-build" >"$work/package.log" 2>&1; then
+# The package comes from a build of its own, configured for /usr as a package must be; a cmake on
+# the path before the real one notes how the build is run.
+mkdir "$work/shim"
+printf '#!/bin/sh\necho "$*" >>"%s"\nexec "%s" "$@"\n' "$work/cmake.log" "$(command -v cmake)" >"$work/shim/cmake"
+chmod 755 "$work/shim/cmake"
+if ! PATH=$work/shim:$PATH DEB_BUILD_OPTIONS="nocheck parallel=3" nice -n 10 "$source_dir/tools/package.sh" \
+    "$work/deb-build" >"$work/package.log" 2>&1; then
     cat "$work/package.log" >&2
     fail "tools/package.sh failed"
 else
@@ -92,11 +111,16 @@ else
     dpkg-deb -x "$deb" "$work/deb"
     check_tree "package" "$work/deb"
     dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt's libraries"
-    [ "$(dpkg-deb -f "$deb" Recommends)" = "xscreensaver | mate-screensaver, qt6-wayland" ] ||
+    grep -qx -- "--build $work/deb-build -j3" "$work/cmake.log" ||
+        fail "tools/package.sh ignores DEB_BUILD_OPTIONS=parallel=3: $(cat "$work/cmake.log")"
+    # Without a Japanese font the dialog, the menus and the help are boxes; apt installs no suggestion.
+    [ "$(dpkg-deb -f "$deb" Recommends)" = \
+        "xscreensaver | mate-screensaver, qt6-wayland, fonts-noto-cjk | fonts-ipafont-gothic | fonts-vlgothic" ] ||
         fail "the package recommends $(dpkg-deb -f "$deb" Recommends)"
     if command -v lintian >/dev/null; then
-        lintian --fail-on error "$deb" 2>&1 | tee "$work/lintian.log" ||
+        lintian -I --pedantic --fail-on error "$deb" 2>&1 | tee "$work/lintian.log" ||
             fail "lintian reports errors"
+        if grep -E ' hardening-' "$work/lintian.log" >&2; then fail "the program is built without Debian's hardening"; fi
     else
         echo "SKIP: lintian is not installed; the package was not linted"
     fi

@@ -1,8 +1,10 @@
 // XScreenSaver's settings panel offers each setting once, under its command-line option, with the
-// dialog's ranges and labels and the settings file's defaults.
+// dialog's ranges and labels and the settings file's defaults, and follows XScreenSaver's own panels.
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <map>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "settings/settings_file.h"
+#include "ui/dialogs/form2.h"
 #include "ui/dialogs/form3_rows.h"
 
 namespace tavscr {
@@ -29,6 +32,7 @@ struct PanelControl {
     std::string low;
     std::string high;
     std::string default_value;
+    std::string convert;               // "invert": the slider's left end is the high value
     std::vector<PanelOption> options;  // a select's entries, or a boolean's one arg-set
 };
 
@@ -37,6 +41,7 @@ struct Panel {
     std::string label;
     std::vector<std::string> commands;
     std::vector<PanelControl> controls;
+    QString description;
 };
 
 std::string attribute(const QXmlStreamReader& xml, const char* name)
@@ -63,16 +68,18 @@ Panel read_panel()
             panel.controls.push_back({"number", attribute(xml, "arg"), attribute(xml, "_label"),
                                       attribute(xml, "_low-label"), attribute(xml, "_high-label"),
                                       attribute(xml, "low"), attribute(xml, "high"),
-                                      attribute(xml, "default"), {}});
+                                      attribute(xml, "default"), attribute(xml, "convert"), {}});
         } else if (element == QLatin1String("select")) {
-            panel.controls.push_back({"select", {}, {}, {}, {}, {}, {}, {}, {}});
+            panel.controls.push_back({"select", {}, {}, {}, {}, {}, {}, {}, {}, {}});
         } else if (element == QLatin1String("option")) {
             EXPECT_FALSE(panel.controls.empty());
             panel.controls.back().options.push_back({attribute(xml, "_label"), attribute(xml, "arg-set")});
         } else if (element == QLatin1String("boolean")) {
-            panel.controls.push_back({"boolean", {}, attribute(xml, "_label"), {}, {}, {}, {}, {},
+            panel.controls.push_back({"boolean", {}, attribute(xml, "_label"), {}, {}, {}, {}, {}, {},
                                       {{attribute(xml, "_label"), attribute(xml, "arg-set")}}});
             EXPECT_EQ(attribute(xml, "arg-unset"), "") << "an unchecked box must pass nothing";
+        } else if (element == QLatin1String("_description")) {
+            panel.description = xml.readElementText();
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " at line " << xml.lineNumber();
@@ -183,9 +190,40 @@ TEST(PanelConfig, NumericRowsHaveTheDialogsRangesLabelsAndTheFilesDefaults)
         EXPECT_EQ(control.high, std::to_string(row.maximum));
         EXPECT_EQ(control.default_value, std::to_string(file_default(row.setting)));
         EXPECT_EQ(control.label, row.title.caption);
-        EXPECT_EQ(control.low_label, row.low_legend.caption);
-        EXPECT_EQ(control.high_label, row.high_legend.caption);
+        // An inverted slider shows the dialog's scroll bar turned round: its legends swap ends.
+        const bool inverted = control.convert == "invert";
+        EXPECT_TRUE(inverted || control.convert.empty()) << control.convert;
+        EXPECT_EQ(control.low_label, (inverted ? row.high_legend : row.low_legend).caption);
+        EXPECT_EQ(control.high_label, (inverted ? row.low_legend : row.high_legend).caption);
     }
+}
+
+// XScreenSaver's panels put slow on the left and fast on the right, whereas the dialog's scroll bar
+// runs from the shortest interval, fast, to the longest.
+TEST(PanelConfig, TheSpeedSliderRunsFromSlowOnTheLeftToFast)
+{
+    const Panel panel = read_panel();
+    const PanelControl& control = control_for(panel, &Settings::timer_int);
+    EXPECT_EQ(control.convert, "invert");
+    EXPECT_EQ(control.low_label, "遅い");
+    EXPECT_EQ(control.high_label, "速い");
+}
+
+// The panel shows the year of the description's last line beside the name, as "Written by ...; 1994."
+// in XScreenSaver's own panels; a line of its own, since the panel joins the lines of a paragraph.
+TEST(PanelConfig, TheDescriptionEndsWithTheAboutBoxsCreditYear)
+{
+    const Form2 about;
+    const auto* credit = about.findChild<QLabel*>(QStringLiteral("Label5"));
+    ASSERT_NE(credit, nullptr);
+    const QString year = QRegularExpression(QStringLiteral("\\b(19|20)\\d\\d\\b")).match(credit->text()).captured();
+    ASSERT_FALSE(year.isEmpty()) << credit->text().toStdString();
+
+    const QStringList paragraphs = read_panel().description.trimmed().split(QStringLiteral("\n\n"));
+    const QString last = paragraphs.last().trimmed();
+    EXPECT_GT(paragraphs.size(), 1);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Written by [^\\n;]+; %1\\.$").arg(year)).match(last).hasMatch())
+        << last.toStdString();
 }
 
 TEST(PanelConfig, ColourChannelsRunFromZeroTo256FromTheFilesDefaults)
