@@ -1,4 +1,4 @@
-// The steps before QApplication: --help and --version, and the display check.
+// The steps before QApplication: --help and --version, the display check, the session bus.
 #include "startup/before_display.h"
 
 #include <QStringList>
@@ -7,6 +7,7 @@
 
 #include "startup/display_check.h"
 #include "startup/program_paths.h"
+#include "startup/session_bus.h"
 #include "startup/usage.h"
 
 namespace tavscr {
@@ -27,6 +28,7 @@ std::optional<int> run_before_display(int argc, char** argv)
         std::cerr << *problem << '\n';
         return 1;
     }
+    keep_session_bus_from_autolaunch();
     return std::nullopt;
 }
 
