@@ -12,19 +12,19 @@
 namespace tavscr {
 
 const std::array<SettingKey, 13> setting_keys = {{
-    {"timer_int", &Settings::timer_int, "010", 3},
-    {"max_n", &Settings::max_n, "010", 3},
-    {"fission", &Settings::fission, "005", 3},
-    {"n_leng", &Settings::n_leng, "015", 3},
-    {"n_size", &Settings::n_size, "030", 3},
-    {"color_flg", &Settings::color_flg, "1", 1},
-    {"const_color_r", &Settings::const_color_r, "000", 3},
-    {"const_color_g", &Settings::const_color_g, "256", 3},
-    {"const_color_b", &Settings::const_color_b, "000", 3},
-    {"back_color_flg", &Settings::back_color_flg, "0", 1},
-    {"back_color_r", &Settings::back_color_r, "000", 3},
-    {"back_color_g", &Settings::back_color_g, "000", 3},
-    {"back_color_b", &Settings::back_color_b, "000", 3},
+    {"timer_int", &Settings::timer_int, "010", 3, "milliseconds between steps; smaller is faster, 0 stops"},
+    {"max_n", &Settings::max_n, "010", 3, "highest creature number that fission may reach"},
+    {"fission", &Settings::fission, "005", 3, "chance of a birth per step, in thousandths"},
+    {"n_leng", &Settings::n_leng, "015", 3, "length of a creature, in points"},
+    {"n_size", &Settings::n_size, "030", 3, "size of a step, in twips (1/1440 inch)"},
+    {"color_flg", &Settings::color_flg, "1", 1, "0 random colours, 1 the colour below, 2 one per creature"},
+    {"const_color_r", &Settings::const_color_r, "000", 3, "red of the creatures' colour"},
+    {"const_color_g", &Settings::const_color_g, "256", 3, "green of the creatures' colour"},
+    {"const_color_b", &Settings::const_color_b, "000", 3, "blue of the creatures' colour"},
+    {"back_color_flg", &Settings::back_color_flg, "0", 1, "1 lets the dialog mix background colours"},
+    {"back_color_r", &Settings::back_color_r, "000", 3, "red of the background"},
+    {"back_color_g", &Settings::back_color_g, "000", 3, "green of the background"},
+    {"back_color_b", &Settings::back_color_b, "000", 3, "blue of the background"},
 }};
 
 // The two flags follow the five numbers; the colour channels come last.

@@ -20,6 +20,7 @@ struct SettingKey {
     std::int16_t Settings::*member;
     std::string_view default_text;
     int width;  // characters read, and the digits it is written with: 3 ("000") or 1 ("0")
+    std::string_view meaning;  // for the command line's usage
 };
 
 // In read order; setting_keys[0] is timer_int, which start-up reads alone first.

@@ -3,6 +3,9 @@
 
 #include <optional>
 
+#include "startup/launch_options.h"
+#include "startup/quoted_text.h"
+
 namespace tavscr {
 
 namespace {
@@ -37,15 +40,6 @@ std::optional<std::uint32_t> parse_window(const QString& text)
     return window;
 }
 
-// The value as the complaint shows it: control characters as "?", so that a complaint stays one line.
-std::string quoted(QString text)
-{
-    for (QChar& c : text)
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char('?');
-    return '"' + text.toStdString() + '"';
-}
-
 class Parser {
 public:
     Parser(const QStringList& arguments, Launch& launch) : arguments(arguments), launch(launch) {}
@@ -53,26 +47,75 @@ public:
     // Takes the options out and returns the arguments left for the "/c" comparison.
     QStringList read_options(const QString& xscreensaver_window)
     {
-        QStringList rest;
         for (next = 1; next < arguments.size();) {
             const QString& argument = arguments[next++];
             const std::optional<Option> option = as_option(argument);
-            if (option && option->name == QLatin1String("root") && !option->value)
-                use_window(xscreensaver_window.isEmpty() ? QStringLiteral("0") : xscreensaver_window,
-                           "XSCREENSAVER_WINDOW");
-            else if (option && option->name == QLatin1String("window-id"))
-                use_window(value_of(*option), "--window-id");
-            else if (!option && argument.compare(QLatin1String("/p"), Qt::CaseInsensitive) == 0)
-                use_window(value_of(Option{}), "/p");
+            if (const LaunchOption* known = launch_option(argument, option))
+                act(*known, option ? *option : Option{}, xscreensaver_window);
             else if (const auto key = option ? key_of_option(option->name.toStdString()) : std::nullopt)
                 override_key(*key, value_of(*option));
             else
-                rest << argument;
+                keep(argument, option.has_value());
         }
         return rest;
     }
 
+    std::optional<Launch::Mode> answer;  // --help or --version, whichever came first
+    bool settings_only = false;
+
 private:
+    static const LaunchOption* launch_option(const QString& argument, const std::optional<Option>& option)
+    {
+        for (const LaunchOption& known : launch_options) {
+            const bool named = option && (option->name == as_qstring(known.name) ||
+                                          (!known.short_name.empty() &&
+                                           option->name == as_qstring(known.short_name)));
+            if (named && (!option->value || !known.value.empty()))
+                return &known;
+            if (!option && !known.slash_name.empty() &&
+                argument.compare(as_qstring(known.slash_name), Qt::CaseInsensitive) == 0)
+                return &known;
+        }
+        return nullptr;
+    }
+
+    static QString as_qstring(std::string_view text)
+    {
+        return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    }
+
+    void act(const LaunchOption& known, const Option& option, const QString& xscreensaver_window)
+    {
+        switch (known.action) {
+        case LaunchAction::settings:
+            settings_only = true;
+            break;
+        case LaunchAction::root:
+            use_window(xscreensaver_window.isEmpty() ? QStringLiteral("0") : xscreensaver_window,
+                       "XSCREENSAVER_WINDOW");
+            break;
+        case LaunchAction::window_id:
+            use_window(value_of(option), option.name.isEmpty() ? std::string(known.slash_name)
+                                                               : "--" + std::string(known.name));
+            break;
+        case LaunchAction::help:
+            answer = answer.value_or(Launch::Mode::help);
+            break;
+        case LaunchAction::version:
+            answer = answer.value_or(Launch::Mode::version);
+            break;
+        }
+    }
+
+    // Anything else is left for the "/c" comparison; only an unknown option of two dashes is wrong,
+    // since one dash and a slash have always meant "run the saver".
+    void keep(const QString& argument, bool is_option)
+    {
+        if (is_option && argument.startsWith(QLatin1String("--")) && launch.unknown_option.empty())
+            launch.unknown_option = quoted(argument);
+        rest << argument;
+    }
+
     // The option's own "=value", else the next argument; nothing when the command line ends.
     std::optional<QString> value_of(const Option& option)
     {
@@ -114,6 +157,7 @@ private:
 
     const QStringList& arguments;
     Launch& launch;
+    QStringList rest;
     qsizetype next = 1;
 };
 
@@ -128,8 +172,13 @@ bool asks_for_settings_dialog(const QStringList& rest)
 Launch parse_launch(const QStringList& arguments, const QString& xscreensaver_window)
 {
     Launch launch;
-    const QStringList rest = Parser(arguments, launch).read_options(xscreensaver_window);
-    if (launch.mode != Launch::Mode::host_window && asks_for_settings_dialog(rest))
+    Parser parser(arguments, launch);
+    const QStringList rest = parser.read_options(xscreensaver_window);
+    if (parser.answer)
+        launch.mode = *parser.answer;
+    else if (launch.mode != Launch::Mode::host_window && parser.settings_only)
+        launch.mode = Launch::Mode::settings;
+    else if (launch.mode != Launch::Mode::host_window && asks_for_settings_dialog(rest))
         launch.mode = Launch::Mode::settings_then_saver;
     return launch;
 }

@@ -13,6 +13,7 @@
 #include "startup/host_run.h"
 #include "startup/program.h"
 #include "startup/settings_loader.h"
+#include "startup/usage.h"
 #include "ui/dialogs/form3.h"
 #include "ui/saver/end_saver.h"
 #include "ui/saver/saver_windows.h"
@@ -27,12 +28,24 @@ std::uint64_t clock_now()
     return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
-void show_settings_dialog(Program& program, SaverWindows& windows)
+// windows: the hidden saver's, which follow the dialog's changes; none for the dialog alone.
+void show_settings_dialog(Program& program, SaverWindows* windows)
 {
-    Form3 dialog({program.settings, windows.worlds(), program.paths.ini_path,
-                  program.paths.help_path, program.help});
-    QObject::connect(&dialog, &Form3::timer_int_changed, &windows, &SaverWindows::apply_timer_interval);
+    Form3 dialog({program.settings, windows ? windows->worlds() : std::vector<World*>{},
+                  program.paths.ini_path, program.paths.help_path, program.help});
+    if (windows)
+        QObject::connect(&dialog, &Form3::timer_int_changed, windows, &SaverWindows::apply_timer_interval);
     dialog.exec();
+}
+
+// The dialog alone, for a menu entry: it takes no lock, as it blanks nothing and must not keep a
+// saver that an idle timer starts meanwhile from running.
+int run_settings_only(QApplication& app, const Launch& launch, Program& program)
+{
+    app.setWindowIcon(program_icon());
+    load_settings(program.settings, program.paths.ini_path, launch.overrides);
+    show_settings_dialog(program, nullptr);
+    return 0;
 }
 
 // The saver on its own full screen, with the dialog first when asked for.
@@ -54,7 +67,7 @@ int run_standalone(QApplication& app, const Launch& launch, Program& program)
     windows->set_cur_n(1);
 
     if (launch.mode == Launch::Mode::settings_then_saver)
-        show_settings_dialog(program, *windows);
+        show_settings_dialog(program, &*windows);
 
     windows->init_creatures();
     hide_pointer(program.cursor);
@@ -80,6 +93,8 @@ void hide_pointer(DisplayCursor& cursor)
 
 int run_program(QApplication& app, const Launch& launch, Program& program)
 {
+    if (const auto exit_code = answer_command_line(launch, program.paths.ini_path))
+        return *exit_code;
     for (const std::string& complaint : launch.complaints)
         std::cerr << complaint << '\n';
     if (launch.refused)
@@ -91,6 +106,8 @@ int run_program(QApplication& app, const Launch& launch, Program& program)
     }
     if (launch.mode == Launch::Mode::host_window)
         return run_in_host_window(program, launch);
+    if (launch.mode == Launch::Mode::settings)
+        return run_settings_only(app, launch, program);
     return run_standalone(app, launch, program);
 }
 

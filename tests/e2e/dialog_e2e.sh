@@ -110,4 +110,25 @@ wait_for_window "タボリンスクリーンセーバー" >/dev/null
 grep -qx "timer_int=003" "$WORK/tavscr.ini" || fail "Alt, then C did not save"
 xdotool key Escape
 wait_for_exit "$SAVER" 5 || fail "saver exited with an error"
+
+# --settings: the dialog alone, even beside a running saver, which it leaves running (the saver's
+# grab takes the next key); confirming saves, and the program ends with the dialog without ever
+# making a saver window of its own.
+"$PROGRAM" 2>"$WORK/stderr" &
+RUNNING=$!
+wait_for_window "タボリンスクリーンセーバー" >/dev/null
+"$PROGRAM" --settings --timer-int 4 2>"$WORK/stderr" &
+SETTINGS=$!
+DIALOG=$(wait_for_window "タボリンの動作環境")
+sleep 0.5
+kill -0 "$RUNNING" || fail "--settings stopped the running saver"
+[ -z "$(xdotool search --all --pid "$SETTINGS" --name "^タボリンスクリーンセーバー\$" 2>/dev/null)" ] ||
+    fail "--settings made a saver window"
+xdotool key Escape
+wait_for_exit "$RUNNING" 5 || fail "saver exited with an error"
+xdotool windowactivate --sync "$DIALOG" 2>/dev/null || true
+sleep 0.5
+xdotool key alt+c
+wait_for_exit "$SETTINGS" 5 || fail "--settings exited with an error"
+grep -qx "timer_int=004" "$WORK/tavscr.ini" || fail "--settings did not save"
 echo "PASS"

@@ -1,6 +1,8 @@
 // The command line and $XSCREENSAVER_WINDOW read into a run's mode, window, options and complaints.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QRegularExpression>
 #include <map>
 
 #include "startup/launch.h"
@@ -19,6 +21,7 @@ struct LaunchCase {
     std::map<std::string_view, std::int16_t> overrides = {};
     int complaints = 0;
     bool refused = false;
+    std::string unknown = "";
 };
 
 void PrintTo(const LaunchCase& c, std::ostream* out)
@@ -45,6 +48,7 @@ TEST_P(Launches, ReadAsTheRulesSay)
     EXPECT_EQ(launch.window, c.window);
     EXPECT_EQ(launch.overrides, overrides_of(c.overrides));
     EXPECT_EQ(launch.refused, c.refused);
+    EXPECT_EQ(launch.unknown_option, c.unknown);
     ASSERT_EQ(launch.complaints.size(), static_cast<std::size_t>(c.complaints));
     for (const std::string& complaint : launch.complaints) {
         EXPECT_EQ(complaint.find('\n'), std::string::npos) << complaint;
@@ -60,8 +64,20 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, Launches, testing::Values(
     LaunchCase{"SlashCWithWindowsParent", {"/c:1234"}, {}, Mode::saver},
     LaunchCase{"SlashS", {"/s"}, {}, Mode::saver},
     LaunchCase{"JustC", {"c"}, {}, Mode::saver},
-    LaunchCase{"UnknownOptionIsAnythingElse", {"--foo"}, {}, Mode::saver},
-    LaunchCase{"UnderscoreIsNoOption", {"--timer_int", "5"}, {}, Mode::saver},
+    LaunchCase{"UnknownOptionOfTwoDashes", {"--foo"}, {}, Mode::saver, 0, {}, 0, false, "\"--foo\""},
+    LaunchCase{"UnderscoreIsNoOption", {"--timer_int", "5"}, {}, Mode::saver, 0, {}, 0, false, "\"--timer_int\""},
+    LaunchCase{"FirstUnknownIsNamedInOneLine", {"--a\nb", "--c"}, {}, Mode::saver, 0, {}, 0, false, "\"--a?b\""},
+    LaunchCase{"ValueForAnOptionWithout", {"--root=5"}, {}, Mode::saver, 0, {}, 0, false, "\"--root=5\""},
+    LaunchCase{"OneDashUnknownIsAnythingElse", {"-foo", "-h=1", "-", "--"}, {}, Mode::saver},
+    LaunchCase{"SettingsAlone", {"--settings", "--max-n", "4"}, {}, Mode::settings, 0, {{"max_n", 4}}},
+    LaunchCase{"SettingsOneDashOverSlashC", {"-settings", "/c"}, {}, Mode::settings},
+    LaunchCase{"WindowOverSettings", {"--settings", "--root"}, "0x10", Mode::host_window, 0x10},
+    LaunchCase{"Help", {"--help"}, {}, Mode::help},
+    LaunchCase{"HelpShort", {"-h"}, {}, Mode::help},
+    LaunchCase{"HelpOverEverything", {"/c", "--max-n", "3", "--window-id", "x", "--fast", "--help"}, {}, Mode::help,
+               0, {{"max_n", 3}}, 1, true, "\"--fast\""},
+    LaunchCase{"FirstOfHelpAndVersion", {"--version", "-help"}, {}, Mode::version},
+    LaunchCase{"HelpAsAValueIsNoHelp", {"--max-n", "--help"}, {}, Mode::saver, 0, {}, 1},
     LaunchCase{"OptionsComeOutBeforeSlashC", {"--timer-int", "5", "/c", "-max-n=3"}, {},
                Mode::settings_then_saver, 0, {{"timer_int", 5}, {"max_n", 3}}},
     LaunchCase{"SignsAndLimits", {"--back-color-b", "-32768", "--n-size=+32767", "-fission", "-0"}, {},
@@ -104,6 +120,24 @@ TEST(LaunchOptions, EveryKeyHasTheOptionNamedAfterIt)
         EXPECT_TRUE(launch.complaints.empty()) << option;
     }
     EXPECT_EQ(option_name(setting_keys[6]), "const-color-r");
+}
+
+// An option unknown to the program would end XScreenSaver's display mode at once, with exit code 2.
+TEST(LaunchOptions, EveryOptionThatThePanelPassesIsKnown)
+{
+    QFile file(QStringLiteral(TAVSCR_PANEL_CONFIG));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << TAVSCR_PANEL_CONFIG;
+    const QString panel = QString::fromUtf8(file.readAll());
+    int arguments = 0;
+    const QRegularExpression panel_argument(R"re(\barg(?:-set)?="([^"]*)")re");
+    for (const QRegularExpressionMatch& match : panel_argument.globalMatch(panel)) {
+        QString words = match.captured(1);
+        const Launch launch = parse_launch(QStringList{"tavscr"} + words.replace('%', '7').split(' '), {});
+        EXPECT_EQ(launch.unknown_option, "") << words.toStdString();
+        EXPECT_TRUE(launch.complaints.empty()) << words.toStdString();
+        ++arguments;
+    }
+    EXPECT_GT(arguments, 13) << "the panel's command and one control per setting at least";
 }
 
 TEST(LaunchOptions, ComplaintNamesTheOptionAndTheValue)

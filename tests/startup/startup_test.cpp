@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QCursor>
 #include <QImage>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "platform/display_cursor.h"
 #include "platform/file_path.h"
@@ -163,6 +165,50 @@ TEST_F(StartupTest, ASecondCopyEndsBeforeReadingAnything)
     EXPECT_EQ(program.settings, Settings{});
     EXPECT_EQ(program.cursor.count(), 0);
     EXPECT_EQ(visible_saver(), nullptr);
+}
+
+// For the menu entry: the dialog alone, even while a saver runs, and the program ends with it.
+TEST_F(StartupTest, SettingsShowsTheDialogAloneSavesOnConfirmAndEndsWithIt)
+{
+    const InstanceLock running_saver;
+    ASSERT_FALSE(running_saver.another_copy_running());
+    bool saver_seen = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, &watch,
+                     [&saver_seen] { saver_seen = saver_seen || visible_saver() != nullptr; });
+    watch.start();
+    on_next_modal([this](QWidget& dialog) {
+        in_dialog = moment_of(dialog, program.cursor);
+        auto* confirm = dialog.findChild<QPushButton*>(QStringLiteral("Command1"));
+        ASSERT_NE(confirm, nullptr);
+        QTest::mouseClick(confirm, Qt::LeftButton);
+    });
+    EXPECT_EQ(run({"--settings", "--n-size", "44"}), 0);
+
+    ASSERT_TRUE(in_dialog.seen) << "no dialog while another copy holds the lock";
+    EXPECT_EQ(in_dialog.window, "Form3");
+    EXPECT_TRUE(in_dialog.visible);
+    EXPECT_FALSE(in_dialog.pointer_hidden);
+    EXPECT_FALSE(saver_seen);
+    EXPECT_EQ(visible_saver(), nullptr);
+    EXPECT_EQ(program.cursor.count(), 0) << "the pointer was left alone";
+    std::ifstream file(ini);
+    const std::string saved((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("timer_int=050"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("n_size=044"), std::string::npos) << saved;
+}
+
+TEST_F(StartupTest, AnUnknownOptionEndsWithExitCode2AndTheUsage)
+{
+    testing::internal::CaptureStderr();
+    const int code = run({"/c", "--max-n", "5", "--fast"});
+    const std::string stderr_text = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(stderr_text.rfind("tavscr: unknown option \"--fast\"\n", 0), 0u) << stderr_text;
+    EXPECT_NE(stderr_text.find("Usage: tavscr"), std::string::npos) << stderr_text;
+    EXPECT_EQ(program.settings, Settings{});
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
 }
 
 TEST_F(StartupTest, AWindowOptionWithoutAWindowEndsWithExitCode1AfterTheComplaints)

@@ -1,0 +1,35 @@
+// The steps before QApplication: --help and --version, the display check, the session bus.
+#include "startup/before_display.h"
+
+#include <QStringList>
+#include <iostream>
+#include <span>
+
+#include "startup/display_check.h"
+#include "startup/program_paths.h"
+#include "startup/session_bus.h"
+#include "startup/usage.h"
+
+namespace tavscr {
+
+std::optional<int> run_before_display(int argc, char** argv)
+{
+    const std::span<char* const> arguments(argv, static_cast<std::size_t>(argc));
+    QStringList texts;
+    for (const char* argument : arguments)
+        texts << QString::fromLocal8Bit(argument);
+    Launch launch = parse_launch(texts, {});
+    // Qt's own options (-platform, --display...) are still among the arguments here: an unknown
+    // option is judged once Qt has taken its own.
+    launch.unknown_option.clear();
+    if (const auto exit_code = answer_command_line(launch, program_paths().ini_path))
+        return exit_code;
+    if (const auto problem = display_problem(display_environment(arguments))) {
+        std::cerr << *problem << '\n';
+        return 1;
+    }
+    keep_session_bus_from_autolaunch();
+    return std::nullopt;
+}
+
+}  // namespace tavscr

@@ -1,0 +1,139 @@
+// Qt 6's choice of platform worked out ahead of it, and a test connection to each display it would try.
+#include "startup/display_check.h"
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QStringList>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "startup/quoted_text.h"
+
+#ifdef TAVSCR_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
+
+namespace tavscr {
+
+namespace {
+
+std::optional<std::string> variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+std::string shown(const std::string& name)
+{
+    return quoted(QString::fromLocal8Bit(name.c_str()));
+}
+
+// Qt's own order: the platform option, else $QT_QPA_PLATFORM, else Wayland first when the session
+// says so, then X11. Each entry is a plugin's name in any letter case, with ":arguments" after it.
+std::vector<std::string> platforms_to_try(const DisplayEnvironment& environment)
+{
+    std::string names = "xcb";
+    if (environment.platform_argument)
+        names = *environment.platform_argument;
+    else if (environment.qt_qpa_platform && !environment.qt_qpa_platform->empty())
+        names = *environment.qt_qpa_platform;
+    else if (environment.wayland_display || environment.xdg_session_type == "wayland")
+        names = "wayland;xcb";
+    std::vector<std::string> platforms;
+    for (const QString& entry : QString::fromStdString(names).split(QLatin1Char(';')))
+        platforms.push_back(entry.section(QLatin1Char(':'), 0, 0).toLower().toStdString());
+    return platforms;
+}
+
+std::optional<std::string> x11_failure(const DisplayEnvironment& environment)
+{
+    const std::optional<std::string>& name =
+        environment.display_argument ? environment.display_argument : environment.display;
+    if (!name)
+        return "no X11 display (DISPLAY is unset)";
+#ifdef TAVSCR_HAVE_XCB
+    xcb_connection_t* connection = xcb_connect(name->c_str(), nullptr);
+    const bool failed = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
+    if (failed)
+        return "cannot open display " + shown(*name);
+#endif
+    return std::nullopt;
+}
+
+// As libwayland finds the compositor: $WAYLAND_DISPLAY or wayland-0, absolute or in the runtime folder.
+std::optional<std::string> wayland_failure(const DisplayEnvironment& environment)
+{
+    if (environment.wayland_socket)
+        return std::nullopt;
+    const std::string name = environment.wayland_display.value_or("wayland-0");
+    const std::string failure = "cannot open Wayland display " + shown(name);
+    const bool absolute = name.starts_with('/');
+    if (!absolute && !environment.xdg_runtime_dir)
+        return failure + " (XDG_RUNTIME_DIR is unset)";
+    const std::string path = absolute ? name : *environment.xdg_runtime_dir + "/" + name;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return failure;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool connected =
+        socket >= 0 && ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (socket >= 0)
+        ::close(socket);
+    return connected ? std::nullopt : std::optional(failure);
+}
+
+}  // namespace
+
+DisplayEnvironment display_environment(std::span<char* const> arguments)
+{
+    DisplayEnvironment environment{variable("QT_QPA_PLATFORM"), std::nullopt, variable("XDG_SESSION_TYPE"),
+                                   variable("DISPLAY"),         std::nullopt, variable("WAYLAND_DISPLAY"),
+                                   variable("WAYLAND_SOCKET"),  variable("XDG_RUNTIME_DIR")};
+    // Qt reads its options with one dash or two, each followed by its value.
+    for (std::size_t i = 1; i + 1 < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        if (argument.starts_with("--"))
+            argument.remove_prefix(1);
+        if (argument == "-platform")
+            environment.platform_argument = arguments[++i];
+        else if (argument == "-display")
+            environment.display_argument = arguments[++i];
+    }
+    return environment;
+}
+
+std::optional<std::string> display_problem(const DisplayEnvironment& environment)
+{
+    std::vector<std::string> failures;
+    for (const std::string& platform : platforms_to_try(environment)) {
+        std::optional<std::string> failure;
+        if (platform == "xcb")
+            failure = x11_failure(environment);
+        else if (platform.starts_with("wayland"))
+            failure = wayland_failure(environment);
+        else if (!platform.empty())
+            return std::nullopt;
+        else
+            continue;  // Qt finds no plugin of that name and goes on to the next
+        if (!failure)
+            return std::nullopt;
+        failures.push_back(*failure);
+    }
+    if (failures.empty())
+        return std::nullopt;
+    if (!environment.display && !environment.display_argument && !environment.wayland_display)
+        return "tavscr: no display: neither X11 nor Wayland is available "
+               "(DISPLAY and WAYLAND_DISPLAY are unset)";
+    std::string line = "tavscr: " + failures.front();
+    for (std::size_t i = 1; i < failures.size(); ++i)
+        line += "; " + failures[i];
+    return line;
+}
+
+}  // namespace tavscr

@@ -1,0 +1,30 @@
+// Whether the display that Qt is about to open can be opened, told before Qt tries: Qt's platform
+// plugin aborts the program when it cannot.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace tavscr {
+
+// What Qt 6 reads to choose its platform and display: the environment and two of its own options.
+struct DisplayEnvironment {
+    std::optional<std::string> qt_qpa_platform = std::nullopt;
+    std::optional<std::string> platform_argument = std::nullopt;  // -platform NAME, the last one
+    std::optional<std::string> xdg_session_type = std::nullopt;
+    std::optional<std::string> display = std::nullopt;
+    std::optional<std::string> display_argument = std::nullopt;   // -display NAME, which Qt's X11 plugin reads
+    std::optional<std::string> wayland_display = std::nullopt;
+    std::optional<std::string> wayland_socket = std::nullopt;     // a connection handed over by its descriptor
+    std::optional<std::string> xdg_runtime_dir = std::nullopt;
+};
+
+// This process's environment with the command line given, the program's name first.
+DisplayEnvironment display_environment(std::span<char* const> arguments);
+
+// One line for stderr when no platform that Qt would try, in its order, can open its display;
+// nothing when one can, or when Qt would come to a platform with no display to check (offscreen).
+std::optional<std::string> display_problem(const DisplayEnvironment& environment);
+
+}  // namespace tavscr

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The command line answered without a display: help, version, an unknown option, and a display that
+# cannot be opened, on X11 and on Wayland, each with one clear line instead of Qt's abort.
+set -euo pipefail
+PROGRAM=$1
+VERSION=$2
+
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+mkdir -m 700 "$WORK/runtime"
+fail() { echo "FAIL: $*" >&2; cat "$WORK/stderr" >&2 2>/dev/null; exit 1; }
+
+# Runs the program in an environment of nothing but the variables given; sets CODE, OUT and ERR.
+run_with() {
+    local -a variables=()
+    while [ "$1" != -- ]; do variables+=("$1"); shift; done
+    shift
+    CODE=0
+    timeout 20 env -i PATH="$PATH" HOME="$WORK" "${variables[@]}" "$PROGRAM" "$@" \
+        >"$WORK/stdout" 2>"$WORK/stderr" || CODE=$?
+    OUT=$(cat "$WORK/stdout")
+    ERR=$(cat "$WORK/stderr")
+}
+
+# A display number with no server and no socket.
+free_display=90
+while [ -e "/tmp/.X11-unix/X$free_display" ] || [ -e "/tmp/.X$free_display-lock" ]; do
+    free_display=$((free_display + 1))
+done
+
+# No display at all, X11 naming a display that is not there, Wayland naming a socket that is not
+# there: exit code 1 and one line on stderr, in every mode.
+check_no_display() {
+    local expected=$1
+    shift
+    for arguments in "" "/c" "--settings" "--root" "--max-n 5"; do
+        # shellcheck disable=SC2086
+        run_with "$@" -- $arguments
+        [ "$CODE" -eq 1 ] || fail "'$*' with '$arguments': exit code $CODE, not 1"
+        [ "$ERR" = "$expected" ] || fail "'$*' with '$arguments': stderr is '$ERR', not '$expected'"
+    done
+}
+check_no_display "tavscr: no display: neither X11 nor Wayland is available (DISPLAY and WAYLAND_DISPLAY are unset)"
+check_no_display "tavscr: no display: neither X11 nor Wayland is available (DISPLAY and WAYLAND_DISPLAY are unset)" \
+    XDG_SESSION_TYPE=wayland XDG_RUNTIME_DIR="$WORK/runtime"
+check_no_display "tavscr: cannot open display \":$free_display\"" DISPLAY=":$free_display"
+check_no_display "tavscr: cannot open Wayland display \"wayland-none\"; cannot open display \":$free_display\"" \
+    WAYLAND_DISPLAY=wayland-none XDG_RUNTIME_DIR="$WORK/runtime" DISPLAY=":$free_display"
+check_no_display "tavscr: cannot open Wayland display \"$WORK/none\"; no X11 display (DISPLAY is unset)" \
+    WAYLAND_DISPLAY="$WORK/none"
+
+# Help and version need no display and take precedence over anything else on the line.
+for help in --help -h -help "--max-n 5 --help /c"; do
+    # shellcheck disable=SC2086
+    run_with -- $help
+    [ "$CODE" -eq 0 ] || fail "$help: exit code $CODE"
+    [ -z "$ERR" ] || fail "$help wrote to stderr"
+    for expected in "Usage: tavscr" "--settings" "--window-id ID, /p ID" "--timer-int N  *1..200 " \
+        "--const-color-g N  *0..256 " "Settings file: .*tavscr.ini"; do
+        grep -q -e "$expected" <<<"$OUT" || fail "$help: the usage lacks '$expected'"
+    done
+done
+run_with DISPLAY=":$free_display" -- --version
+[ "$CODE" -eq 0 ] || fail "--version: exit code $CODE"
+grep -qxF "tavscr $VERSION" <<<"$OUT" || fail "--version: no 'tavscr $VERSION' in '$OUT'"
+grep -qx "Qt 6\.[0-9.]*" <<<"$OUT" || fail "--version: no Qt version in '$OUT'"
+
+# An unknown option of two dashes: one line and the usage on stderr, exit code 2. Qt's own options
+# are not ours to refuse, and one dash keeps meaning "run the saver" (here ended by the timeout).
+run_with QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$WORK/runtime" -- --max-n 5 --fast
+[ "$CODE" -eq 2 ] || fail "--fast: exit code $CODE, not 2"
+[ "$(head -1 <<<"$ERR")" = 'tavscr: unknown option "--fast"' ] || fail "--fast: first line '$(head -1 <<<"$ERR")'"
+grep -q "Usage: tavscr" <<<"$ERR" || fail "--fast: no usage on stderr"
+[ -z "$OUT" ] || fail "--fast wrote to stdout"
+CODE=0
+timeout 2 env -i PATH="$PATH" HOME="$WORK" XDG_RUNTIME_DIR="$WORK/runtime" "$PROGRAM" --platform offscreen -fast \
+    >/dev/null 2>"$WORK/stderr" || CODE=$?
+[ "$CODE" -eq 124 ] || fail "--platform offscreen -fast: exit code $CODE, not a running saver"
+echo "PASS"
