@@ -18,14 +18,15 @@ class FileWrites {
 public:
     virtual ~FileWrites() = default;
     virtual ssize_t pwrite(int fd, const void* data, std::size_t size, off_t offset) const;
-    virtual int fsync(int fd) const;
-    // Makes sure the file has room for length bytes; an error number, 0 when it has.
+    virtual int fsync(int fd) const;  // of a file, or of a folder once a name in it changed
+    // Makes sure the file has room for length bytes, growing it; an error number, 0 when it has,
+    // EOPNOTSUPP where the file system cannot reserve room without writing.
     virtual int allocate(int fd, off_t length) const;
 };
 
-// Writes every byte at the start of the file, through short writes and interruptions;
+// Writes every byte at offset, through short writes and interruptions;
 // an error number, 0 when all were written.
-int write_all(const FileWrites& writes, int fd, std::string_view bytes);
+int write_all(const FileWrites& writes, int fd, std::string_view bytes, off_t offset = 0);
 
 // "what: the system's reason" for an error number.
 std::string failure_reason(std::string_view what, int error);
