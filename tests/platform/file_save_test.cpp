@@ -153,8 +153,9 @@ TEST_F(FileSave, TheFolderIsSyncedOnceTheNewFileHasTheName)
     }
 }
 
-// Another program put its own file in the place of the one read: the save must not undo its work.
-TEST_F(FileSave, AFileReplacedAfterTheReadIsReportedAndLeftAlone)
+// Another program put its own file in the place of the one read, or rewrote it: the save must
+// not undo its work.
+TEST_F(FileSave, AFileChangedAfterTheReadIsReportedAndLeftAlone)
 {
     const std::string theirs = "[Control]\r\nmax_n=033\r\n";
     const fs::path folder = dir() / "folder";
@@ -162,24 +163,37 @@ TEST_F(FileSave, AFileReplacedAfterTheReadIsReportedAndLeftAlone)
     fs::permissions(dir(), fs::perms(0755));
     fs::create_directory(folder);
     hand_to_unprivileged(folder);
-    for (const fs::perms folder_mode : {fs::perms(0755), fs::perms(0555)}) {  // replaced, or updated in place
+    const struct {
+        const char* name;
+        fs::perms folder_mode;  // 0555: the save updates in place
+        bool replaced;          // else rewritten where it is
+    } cases[] = {
+        {"replaced", fs::perms(0755), true},
+        {"rewritten", fs::perms(0755), false},
+        {"replaced, in place", fs::perms(0555), true},
+        {"rewritten, in place", fs::perms(0555), false},
+    };
+    for (const auto& c : cases) {
         fs::permissions(folder, fs::perms(0755));
         write_bytes(file, old_bytes);
-        hand_to_unprivileged(file);
-        const RegularFile old = read_regular_file(file, 4096);
-        write_bytes(folder / "theirs", theirs);
-        fs::rename(folder / "theirs", file);
         fs::permissions(file, fs::perms(0666));
         hand_to_unprivileged(file);
-        fs::permissions(folder, folder_mode);
+        const RegularFile old = read_regular_file(file, 4096);
+        write_bytes(c.replaced ? folder / "theirs" : file, theirs);
+        if (c.replaced) {
+            fs::rename(folder / "theirs", file);
+            fs::permissions(file, fs::perms(0666));
+            hand_to_unprivileged(file);
+        }
+        fs::permissions(folder, c.folder_mode);
         EXPECT_EQ(run_unprivileged([&] {
                       const WriteResult result = save_file(file, saved_text(old_bytes), old);
-                      return !result.ok && result.reason.find("replaced") != std::string::npos;
+                      return !result.ok && result.reason.find("replaced or changed") != std::string::npos;
                   }),
                   0)
-            << std::oct << static_cast<unsigned>(folder_mode);
-        EXPECT_EQ(read_bytes(file), theirs);
-        EXPECT_EQ(entry_count(folder), 1U);
+            << c.name;
+        EXPECT_EQ(read_bytes(file), theirs) << c.name;
+        EXPECT_EQ(entry_count(folder), 1U) << c.name;
     }
     fs::permissions(folder, fs::perms(0755));
 }
