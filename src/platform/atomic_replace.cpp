@@ -87,10 +87,11 @@ void sync_folder(const std::filesystem::path& folder, const FileWrites& writes)
 
 }  // namespace
 
-AtomicReplace::AtomicReplace(std::filesystem::path file, bool replacing) : file(std::move(file))
+AtomicReplace::AtomicReplace(std::filesystem::path file, bool replacing, const FileWrites& writes)
+    : file(std::move(file))
 {
     const mode_t mode = replacing ? S_IRUSR | S_IWUSR : 0666;  // the umask applies to a new file
-    fd = FileDescriptor(::open(folder_of(this->file).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    fd = FileDescriptor(writes.open_nameless(folder_of(this->file).c_str(), mode));
     // Without O_TMPFILE in the kernel or the file system, a named file; its error is the one to report.
     if (!fd) {
         error = take_a_name(this->file, temporary, [&](const std::filesystem::path& name) {

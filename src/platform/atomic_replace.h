@@ -16,7 +16,7 @@ public:
     // Creates the temporary file in file's folder: one without a name where the file system can,
     // so that a crash cannot leave it behind. In place of an old file it starts readable by its
     // owner only, until it has the old file's owner and mode; a new file gets the usual mode.
-    AtomicReplace(std::filesystem::path file, bool replacing);
+    AtomicReplace(std::filesystem::path file, bool replacing, const FileWrites& writes);
     AtomicReplace(const AtomicReplace&) = delete;
     AtomicReplace& operator=(const AtomicReplace&) = delete;
     ~AtomicReplace();  // removes the temporary file unless it has become the file

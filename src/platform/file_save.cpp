@@ -32,7 +32,7 @@ WriteResult save_file(const std::filesystem::path& file, std::string_view bytes,
     if (!target.refusal.empty())
         return {false, target.refusal};
     remove_stale_temporaries(target.file);
-    AtomicReplace replacement(target.file, replacing);
+    AtomicReplace replacement(target.file, replacing, writes);
     const int error = replacement.creation_error();
     if (replacing && (error == EACCES || error == EPERM))
         return update_in_place(target.file, bytes, old, writes);

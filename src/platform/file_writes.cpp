@@ -30,6 +30,11 @@ int FileWrites::allocate(int fd, off_t length) const
     return result == 0 ? 0 : errno;
 }
 
+int FileWrites::open_nameless(const char* folder, mode_t mode) const
+{
+    return ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+}
+
 int write_all(const FileWrites& writes, int fd, std::string_view bytes, off_t offset)
 {
     std::size_t done = 0;

@@ -22,6 +22,9 @@ public:
     // Makes sure the file has room for length bytes, growing it; an error number, 0 when it has,
     // EOPNOTSUPP where the file system cannot reserve room without writing.
     virtual int allocate(int fd, off_t length) const;
+    // A new file without a name in folder (O_TMPFILE), open for writing: its descriptor, or -1
+    // with errno, as where the kernel or the file system has no such files.
+    virtual int open_nameless(const char* folder, mode_t mode) const;
 };
 
 // Writes every byte at offset, through short writes and interruptions;

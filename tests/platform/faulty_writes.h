@@ -1,5 +1,5 @@
 // File writes that fail on purpose: no space after some bytes, interruptions, short writes, a failed sync
-// or allocation.
+// or allocation, no files without a name.
 #pragma once
 
 #include <algorithm>
@@ -23,6 +23,7 @@ public:
     int fsync_failures = -1;     // syncs that fail with fsync_error; -1: all of them
     int allocate_error = 0;
     bool allocate_grows = false;  // the failing allocation first makes the file as long as asked
+    bool nameless = true;         // false: a file system without files that have no name
 
     ssize_t pwrite(int fd, const void* data, std::size_t size, off_t offset) const override
     {
@@ -58,6 +59,14 @@ public:
         if (allocate_grows)
             ::ftruncate(fd, length);
         return allocate_error;
+    }
+
+    int open_nameless(const char* folder, mode_t mode) const override
+    {
+        if (nameless)
+            return FileWrites::open_nameless(folder, mode);
+        errno = EOPNOTSUPP;
+        return -1;
     }
 
 private:

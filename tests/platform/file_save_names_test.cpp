@@ -12,6 +12,7 @@
 #include "platform/file_bytes.h"
 #include "platform/file_descriptor.h"
 #include "platform/file_save_fixture.h"
+#include "platform/temporary_files.h"
 
 namespace tavscr {
 namespace {
@@ -109,6 +110,41 @@ TEST_F(FileSave, ASaveRemovesTemporariesACrashLeftAndNothingElse)
     EXPECT_TRUE(save(ini()).ok);
     EXPECT_EQ(names_in(dir()), kept);
     EXPECT_EQ(read_bytes(ini()), new_bytes);
+}
+
+// Named from the start, as where the file system has no files without a name: while the file is
+// synced, another save's clean-up runs, and must take it for a live save's.
+class CleanUpDuringTheSync final : public FileWrites {
+public:
+    explicit CleanUpDuringTheSync(fs::path file) : file(std::move(file)) {}
+    int open_nameless(const char*, mode_t) const override
+    {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    int fsync(int fd) const override
+    {
+        if (names_seen.empty()) {
+            remove_stale_temporaries(file);
+            names_seen = names_in(file.parent_path());
+        }
+        return FileWrites::fsync(fd);
+    }
+    mutable std::set<std::string> names_seen;
+
+private:
+    fs::path file;
+};
+
+TEST_F(FileSave, TheCleanUpLeavesTheTemporaryOfASaveUnderWay)
+{
+    write_bytes(ini(), old_bytes);
+    const CleanUpDuringTheSync writes(ini());
+    const ProfileWriteResult result = save(ini(), writes);
+    EXPECT_TRUE(result.ok) << result.reason;
+    EXPECT_EQ(writes.names_seen.size(), 2U);
+    EXPECT_EQ(read_bytes(ini()), new_bytes);
+    EXPECT_EQ(names_in(dir()), std::set<std::string>{"tavscr.ini"});
 }
 
 }  // namespace

@@ -43,23 +43,29 @@ const Fault faults[] = {
      true},
 };
 
+// With a temporary file that has no name until the rename, and with a named one from the start.
 TEST_F(FileSave, AFailedWriteLeavesTheOldFileAndNoTemporary)
 {
-    for (const Fault& fault : faults) {
-        // A fresh copy each time: the writes count what they have done.
-        FaultyWrites writes = fault.writes;
-        write_bytes(ini(), old_bytes);
-        const ProfileWriteResult result = save(ini(), writes);
-        EXPECT_EQ(result.ok, fault.saved) << fault.name;
-        EXPECT_EQ(result.reason.empty(), fault.saved) << fault.name << ": " << result.reason;
-        EXPECT_EQ(read_bytes(ini()), fault.saved ? new_bytes : old_bytes) << fault.name;
-        EXPECT_EQ(entry_count(dir()), 1U) << fault.name;
+    for (const bool nameless : {true, false}) {
+        for (const Fault& fault : faults) {
+            const std::string name = std::string(fault.name) + (nameless ? "" : ", named temporary");
+            // A fresh copy each time: the writes count what they have done.
+            FaultyWrites writes = fault.writes;
+            writes.nameless = nameless;
+            write_bytes(ini(), old_bytes);
+            const ProfileWriteResult result = save(ini(), writes);
+            EXPECT_EQ(result.ok, fault.saved) << name;
+            EXPECT_EQ(result.reason.empty(), fault.saved) << name << ": " << result.reason;
+            EXPECT_EQ(read_bytes(ini()), fault.saved ? new_bytes : old_bytes) << name;
+            EXPECT_EQ(entry_count(dir()), 1U) << name;
 
-        fs::remove(ini());
-        writes = fault.writes;
-        EXPECT_EQ(save(ini(), writes).ok, fault.saved) << fault.name << ", new file";
-        EXPECT_EQ(fs::exists(ini()), fault.saved) << fault.name << ", new file";
-        EXPECT_EQ(entry_count(dir()), fault.saved ? 1U : 0U) << fault.name << ", new file";
+            fs::remove(ini());
+            writes = fault.writes;
+            writes.nameless = nameless;
+            EXPECT_EQ(save(ini(), writes).ok, fault.saved) << name << ", new file";
+            EXPECT_EQ(fs::exists(ini()), fault.saved) << name << ", new file";
+            EXPECT_EQ(entry_count(dir()), fault.saved ? 1U : 0U) << name << ", new file";
+        }
     }
 }
 
