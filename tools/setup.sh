@@ -11,7 +11,7 @@ packages=(
     clang libclang-rt-14-dev
     libxfixes-dev sway grim wtype qt6-wayland
     dpkg-dev fakeroot file lintian desktop-file-utils appstream libxml2-utils groff-base
-    procps dbus-x11
+    e2fsprogs procps dbus-x11
 )
 
 missing=()

@@ -23,8 +23,6 @@ public:
     }
 
     int get() const { return fd; }
-    // Closes now, for callers that must know: a delayed write error may only show here.
-    int close() { return ::close(std::exchange(fd, -1)); }
     explicit operator bool() const { return fd >= 0; }
 
 private:

@@ -9,21 +9,10 @@
 
 #include "platform/atomic_replace.h"
 #include "platform/in_place_update.h"
+#include "platform/link_target.h"
+#include "platform/temporary_files.h"
 
 namespace tavscr {
-namespace {
-
-// The file itself, where the name is a link to it: replacing the link would cut it.
-std::filesystem::path link_target(const std::filesystem::path& file)
-{
-    std::error_code error;
-    if (!std::filesystem::is_symlink(file, error))
-        return file;
-    std::filesystem::path target = std::filesystem::canonical(file, error);
-    return error ? file : target;
-}
-
-}  // namespace
 
 WriteResult save_file(const std::filesystem::path& file, std::string_view bytes, const RegularFile& old,
                       const FileWrites& writes)
@@ -39,11 +28,14 @@ WriteResult save_file(const std::filesystem::path& file, std::string_view bytes,
         if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
             return {false, failure_reason("no permission to write the file", errno)};
     }
-    const std::filesystem::path target = link_target(file);
-    AtomicReplace replacement(target, replacing);
+    const LinkTarget target = link_target(file);
+    if (!target.refusal.empty())
+        return {false, target.refusal};
+    remove_stale_temporaries(target.file);
+    AtomicReplace replacement(target.file, replacing, writes);
     const int error = replacement.creation_error();
     if (replacing && (error == EACCES || error == EPERM))
-        return update_in_place(target, bytes, old, writes);
+        return update_in_place(target.file, bytes, old, writes);
     return replacement.commit(bytes, replacing ? &old.info : nullptr, writes);
 }
 

@@ -19,17 +19,28 @@ int FileWrites::fsync(int fd) const
     return ::fsync(fd);
 }
 
+// Not posix_fallocate: where the file system has no fallocate, glibc imitates it by reading
+// through the descriptor, which a save opens for writing only.
 int FileWrites::allocate(int fd, off_t length) const
 {
-    return ::posix_fallocate(fd, 0, length);
+    int result = 0;
+    do
+        result = ::fallocate(fd, 0, 0, length);
+    while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
 }
 
-int write_all(const FileWrites& writes, int fd, std::string_view bytes)
+int FileWrites::open_nameless(const char* folder, mode_t mode) const
+{
+    return ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+}
+
+int write_all(const FileWrites& writes, int fd, std::string_view bytes, off_t offset)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t wrote =
-            writes.pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        const ssize_t wrote = writes.pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                            offset + static_cast<off_t>(done));
         if (wrote < 0 && errno == EINTR)
             continue;
         if (wrote < 0)

@@ -20,6 +20,18 @@ int write_contents(const FileWrites& writes, int fd, std::string_view bytes)
     return writes.fsync(fd) == 0 ? 0 : errno;
 }
 
+// Without fallocate, the part beyond the old end is written first: it takes the new room and
+// leaves the old bytes as they are. Synced, since some file systems (NFS) only then tell of a full disk.
+int make_room(const FileWrites& writes, int fd, std::string_view bytes, off_t old_size)
+{
+    const int error = writes.allocate(fd, static_cast<off_t>(bytes.size()));
+    if (error != EOPNOTSUPP)
+        return error;
+    if (const int e = write_all(writes, fd, bytes.substr(static_cast<std::size_t>(old_size)), old_size))
+        return e;
+    return writes.fsync(fd) == 0 ? 0 : errno;
+}
+
 }  // namespace
 
 WriteResult update_in_place(const std::filesystem::path& file, std::string_view bytes,
@@ -29,12 +41,12 @@ WriteResult update_in_place(const std::filesystem::path& file, std::string_view 
     if (!fd)
         return {false, failure_reason("cannot open the file to write it", errno)};
     struct stat now {};
-    if (::fstat(fd.get(), &now) != 0 || now.st_dev != old.info.st_dev || now.st_ino != old.info.st_ino)
-        return {false, "the file was replaced while it was being saved"};
+    if (::fstat(fd.get(), &now) != 0 || !unchanged_since_read(old.info, now))
+        return {false, changed_since_read};
 
     const off_t old_size = static_cast<off_t>(old.bytes.size());
     if (static_cast<off_t>(bytes.size()) > old_size) {
-        if (const int e = writes.allocate(fd.get(), static_cast<off_t>(bytes.size()))) {
+        if (const int e = make_room(writes, fd.get(), bytes, old_size)) {
             ::ftruncate(fd.get(), old_size);  // an allocation cut short may have grown the file
             return {false, failure_reason("no room for the longer file", e)};
         }

@@ -47,6 +47,12 @@ std::string RegularFile::reason() const
     return std::generic_category().message(error);
 }
 
+bool unchanged_since_read(const struct stat& read, const struct stat& now)
+{
+    return now.st_dev == read.st_dev && now.st_ino == read.st_ino && now.st_size == read.st_size &&
+           now.st_mtim.tv_sec == read.st_mtim.tv_sec && now.st_mtim.tv_nsec == read.st_mtim.tv_nsec;
+}
+
 RegularFile read_regular_file(const std::filesystem::path& path, std::size_t max_bytes)
 {
     // Looked at first so that a device is not even opened; checked again on the open file,

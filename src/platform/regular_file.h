@@ -20,6 +20,12 @@ struct RegularFile {
     std::string reason() const;
 };
 
+// Whether now describes the very file that was read, neither replaced nor rewritten since:
+// a save must not undo another program's work.
+bool unchanged_since_read(const struct stat& read, const struct stat& now);
+inline constexpr const char* changed_since_read =
+    "the file was replaced or changed since it was read, and is left as it is";
+
 // At most max_bytes are read; a larger file is too_large and none of it is kept.
 RegularFile read_regular_file(const std::filesystem::path& path, std::size_t max_bytes);
 

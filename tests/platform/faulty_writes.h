@@ -1,9 +1,12 @@
-// File writes that fail on purpose: no space after some bytes, interruptions, short writes, a failed sync.
+// File writes that fail on purpose: no space after some bytes, interruptions, short writes, a failed sync
+// or allocation, no files without a name.
 #pragma once
 
 #include <algorithm>
 #include <cerrno>
 #include <cstddef>
+
+#include <unistd.h>
 
 #include "platform/file_writes.h"
 
@@ -17,7 +20,10 @@ public:
     int interruptions = 0;       // first calls that fail with EINTR
     std::size_t most_per_call = static_cast<std::size_t>(-1);
     int fsync_error = 0;
+    int fsync_failures = -1;     // syncs that fail with fsync_error; -1: all of them
     int allocate_error = 0;
+    bool allocate_grows = false;  // the failing allocation first makes the file as long as asked
+    bool nameless = true;         // false: a file system without files that have no name
 
     ssize_t pwrite(int fd, const void* data, std::size_t size, off_t offset) const override
     {
@@ -39,20 +45,34 @@ public:
 
     int fsync(int fd) const override
     {
-        if (fsync_error == 0)
+        if (fsync_error == 0 || failed_syncs == fsync_failures)
             return FileWrites::fsync(fd);
+        ++failed_syncs;
         errno = fsync_error;
         return -1;
     }
 
     int allocate(int fd, off_t length) const override
     {
-        return allocate_error != 0 ? allocate_error : FileWrites::allocate(fd, length);
+        if (allocate_error == 0)
+            return FileWrites::allocate(fd, length);
+        if (allocate_grows)
+            ::ftruncate(fd, length);
+        return allocate_error;
+    }
+
+    int open_nameless(const char* folder, mode_t mode) const override
+    {
+        if (nameless)
+            return FileWrites::open_nameless(folder, mode);
+        errno = EOPNOTSUPP;
+        return -1;
     }
 
 private:
     mutable int interrupted = 0;
     mutable int failed = 0;
+    mutable int failed_syncs = 0;
     mutable std::size_t written = 0;
 };
 

@@ -1,62 +1,24 @@
 // Saves that fail part of the way keep the old file byte for byte; a save keeps owner, group and mode.
-#include "platform/private_profile.h"
-
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/faulty_writes.h"
 #include "platform/file_bytes.h"
-#include "platform/profile_text.h"
-#include "platform/unprivileged_child.h"
+#include "platform/file_save.h"
+#include "platform/file_save_fixture.h"
+#include "platform/regular_file.h"
 
 namespace tavscr {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::FaultyWrites;
-using testing::read_bytes;
-using testing::run_unprivileged;
-using testing::write_bytes;
-
-constexpr std::array<ProfileEntry, 2> entries = {{{"max_n", "010"}, {"fission", "005"}}};
-const std::string old_bytes = "; mine\r\n[Control]\r\nmax_n = 099\r\n";
-const std::string new_bytes = "; mine\r\n[Control]\r\nmax_n = 010\r\nfission=005\r\n";
-
-ProfileWriteResult save(const fs::path& file, const FileWrites& writes = FileWrites())
-{
-    return write_private_profile_strings(file, "Control", entries, writes);
-}
-
-std::size_t entry_count(const fs::path& folder)
-{
-    return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
-}
-
-struct stat status_of(const fs::path& file)
-{
-    struct stat info {};
-    EXPECT_EQ(::stat(file.c_str(), &info), 0) << file;
-    return info;
-}
-
-class FileSave : public ::testing::Test {
-protected:
-    fs::path dir() const { return fs::path(temp.path().toStdString()); }
-    fs::path ini() const { return dir() / "tavscr.ini"; }
-
-    QTemporaryDir temp;
-};
+using namespace testing;
 
 struct Fault {
     const char* name;
@@ -81,23 +43,29 @@ const Fault faults[] = {
      true},
 };
 
+// With a temporary file that has no name until the rename, and with a named one from the start.
 TEST_F(FileSave, AFailedWriteLeavesTheOldFileAndNoTemporary)
 {
-    for (const Fault& fault : faults) {
-        // A fresh copy each time: the writes count what they have done.
-        FaultyWrites writes = fault.writes;
-        write_bytes(ini(), old_bytes);
-        const ProfileWriteResult result = save(ini(), writes);
-        EXPECT_EQ(result.ok, fault.saved) << fault.name;
-        EXPECT_EQ(result.reason.empty(), fault.saved) << fault.name << ": " << result.reason;
-        EXPECT_EQ(read_bytes(ini()), fault.saved ? new_bytes : old_bytes) << fault.name;
-        EXPECT_EQ(entry_count(dir()), 1U) << fault.name;
+    for (const bool nameless : {true, false}) {
+        for (const Fault& fault : faults) {
+            const std::string name = std::string(fault.name) + (nameless ? "" : ", named temporary");
+            // A fresh copy each time: the writes count what they have done.
+            FaultyWrites writes = fault.writes;
+            writes.nameless = nameless;
+            write_bytes(ini(), old_bytes);
+            const ProfileWriteResult result = save(ini(), writes);
+            EXPECT_EQ(result.ok, fault.saved) << name;
+            EXPECT_EQ(result.reason.empty(), fault.saved) << name << ": " << result.reason;
+            EXPECT_EQ(read_bytes(ini()), fault.saved ? new_bytes : old_bytes) << name;
+            EXPECT_EQ(entry_count(dir()), 1U) << name;
 
-        fs::remove(ini());
-        writes = fault.writes;
-        EXPECT_EQ(save(ini(), writes).ok, fault.saved) << fault.name << ", new file";
-        EXPECT_EQ(fs::exists(ini()), fault.saved) << fault.name << ", new file";
-        EXPECT_EQ(entry_count(dir()), fault.saved ? 1U : 0U) << fault.name << ", new file";
+            fs::remove(ini());
+            writes = fault.writes;
+            writes.nameless = nameless;
+            EXPECT_EQ(save(ini(), writes).ok, fault.saved) << name << ", new file";
+            EXPECT_EQ(fs::exists(ini()), fault.saved) << name << ", new file";
+            EXPECT_EQ(entry_count(dir()), fault.saved ? 1U : 0U) << name << ", new file";
+        }
     }
 }
 
@@ -120,6 +88,20 @@ TEST_F(FileSave, InAReadOnlyFolderTheFileIsUpdatedInPlace)
         {"longer file", old_bytes, {}, true},
         {"shorter file", old_bytes + "; " + std::string(200, 'x') + "\r\nfission=0000000005\r\n", {}, true},
         {"no room to grow", old_bytes, with([](FaultyWrites& w) { w.allocate_error = ENOSPC; }), false},
+        {"an allocation that grows the file, then fails", old_bytes,
+         with([](FaultyWrites& w) { w.allocate_error = ENOSPC; w.allocate_grows = true; }), false},
+        // As on ext2, vfat or NFSv3: the longer part is written first, to make the room.
+        {"no fallocate", old_bytes, with([](FaultyWrites& w) { w.allocate_error = EOPNOTSUPP; }), true},
+        {"no fallocate, and no room for the longer part", old_bytes,
+         with([](FaultyWrites& w) { w.allocate_error = EOPNOTSUPP; w.room = 0; }), false},
+        // As NFS tells of a full disk: the longer part is taken, and only its sync fails.
+        {"no fallocate, and the longer part fails to reach the disk", old_bytes, with([](FaultyWrites& w) {
+             w.allocate_error = EOPNOTSUPP;
+             w.room = new_bytes.size() - old_bytes.size();
+             w.fsync_error = ENOSPC;
+             w.fsync_failures = 1;
+         }),
+         false},
         {"an I/O error half way", old_bytes,
          with([](FaultyWrites& w) { w.room = 7; w.write_error = EIO; w.failures = 1; }), false},
         {"the sync fails", old_bytes, with([](FaultyWrites& w) { w.fsync_error = EIO; }), false},
@@ -140,79 +122,86 @@ TEST_F(FileSave, InAReadOnlyFolderTheFileIsUpdatedInPlace)
                   }),
                   0)
             << c.name;
-        ProfileText expected(c.before);
-        for (const ProfileEntry& entry : entries)
-            expected.set_value("Control", entry.key, entry.value);
-        EXPECT_EQ(read_bytes(file), c.saved ? expected.bytes() : c.before) << c.name;
+        EXPECT_EQ(read_bytes(file), c.saved ? saved_text(c.before) : c.before) << c.name;
         EXPECT_EQ(status_of(file).st_ino, inode) << c.name;
         EXPECT_EQ(entry_count(folder), 1U) << c.name;
     }
     fs::permissions(folder, fs::perms(0755));
 }
 
-std::size_t page_size()
-{
-    return static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-}
-
-// A tmpfs of a few pages mounted in the test's folder, taken off again at the end.
-class SmallFileSystem {
+// Watches the syncs of folders: what the file held when its folder was synced.
+class FolderSyncs final : public FileWrites {
 public:
-    explicit SmallFileSystem(const fs::path& where) : where(where)
+    explicit FolderSyncs(fs::path file) : file(std::move(file)) {}
+    int fsync(int fd) const override
     {
-        fs::create_directory(where);
-        const std::string options = "size=" + std::to_string(16 * page_size()) + ",mode=0755";
-        mounted = ::mount("tmpfs", where.c_str(), "tmpfs", 0, options.c_str()) == 0;
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
+            seen.push_back(read_bytes(file));
+        return FileWrites::fsync(fd);
     }
-    ~SmallFileSystem()
-    {
-        if (mounted)
-            ::umount2(where.c_str(), MNT_DETACH);
-    }
-    bool ok() const { return mounted; }
-
-    // Takes every free byte, so that the next byte written anywhere on it fails.
-    void fill() const
-    {
-        std::ofstream filler(where / "filler", std::ios::binary);
-        const std::string block(4096, 'f');
-        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())) && filler.flush()) {
-        }
-    }
+    mutable std::vector<std::string> seen;
 
 private:
-    fs::path where;
-    bool mounted = false;
+    fs::path file;
 };
 
-TEST_F(FileSave, AFullDiskKeepsTheOldFileAndSaysWhy)
+TEST_F(FileSave, TheFolderIsSyncedOnceTheNewFileHasTheName)
 {
-    SmallFileSystem disk(dir() / "disk");
-    if (!disk.ok())
-        GTEST_SKIP() << "mounting a tmpfs is not permitted here";
-    const fs::path file = dir() / "disk" / "tavscr.ini";
-    // One page exactly, so that the longer version needs a page more.
-    const std::string page = old_bytes + ";" + std::string(page_size() - old_bytes.size() - 3, 'x') + "\r\n";
-    write_bytes(file, page);
-    fs::permissions(file, fs::perms(0666));
-    disk.fill();
+    for (const bool replacing : {true, false}) {
+        if (replacing)
+            write_bytes(ini(), old_bytes);
+        else
+            fs::remove(ini());
+        const FolderSyncs syncs(ini());
+        EXPECT_TRUE(save(ini(), syncs).ok);
+        EXPECT_EQ(syncs.seen, std::vector<std::string>{saved_text(replacing ? old_bytes : "")}) << replacing;
+    }
+}
 
-    const ProfileWriteResult result = save(file);
-    EXPECT_FALSE(result.ok);
-    EXPECT_NE(result.reason.find("No space left on device"), std::string::npos) << result.reason;
-    EXPECT_EQ(read_bytes(file), page);
-    EXPECT_EQ(entry_count(dir() / "disk"), 2U);  // the file and the filler
-
-    // In place, in a folder that takes no new file: the longer version does not fit either,
-    // while a shorter one needs no new space.
+// Another program put its own file in the place of the one read, or rewrote it: the save must
+// not undo its work.
+TEST_F(FileSave, AFileChangedAfterTheReadIsReportedAndLeftAlone)
+{
+    const std::string theirs = "[Control]\r\nmax_n=033\r\n";
+    const fs::path folder = dir() / "folder";
+    const fs::path file = folder / "tavscr.ini";
     fs::permissions(dir(), fs::perms(0755));
-    fs::permissions(dir() / "disk", fs::perms(0555));
-    EXPECT_EQ(run_unprivileged([&] { return !save(file).ok; }), 0);
-    EXPECT_EQ(read_bytes(file), page);
-    const std::string longer_value = "[Control]\r\nmax_n=0990\r\nfission=0050\r\n";
-    write_bytes(file, longer_value);
-    EXPECT_EQ(run_unprivileged([&] { return save(file).ok; }), 0);
-    EXPECT_EQ(read_bytes(file), "[Control]\r\nmax_n=010\r\nfission=005\r\n");
+    fs::create_directory(folder);
+    hand_to_unprivileged(folder);
+    const struct {
+        const char* name;
+        fs::perms folder_mode;  // 0555: the save updates in place
+        bool replaced;          // else rewritten where it is
+    } cases[] = {
+        {"replaced", fs::perms(0755), true},
+        {"rewritten", fs::perms(0755), false},
+        {"replaced, in place", fs::perms(0555), true},
+        {"rewritten, in place", fs::perms(0555), false},
+    };
+    for (const auto& c : cases) {
+        fs::permissions(folder, fs::perms(0755));
+        write_bytes(file, old_bytes);
+        fs::permissions(file, fs::perms(0666));
+        hand_to_unprivileged(file);
+        const RegularFile old = read_regular_file(file, 4096);
+        write_bytes(c.replaced ? folder / "theirs" : file, theirs);
+        if (c.replaced) {
+            fs::rename(folder / "theirs", file);
+            fs::permissions(file, fs::perms(0666));
+            hand_to_unprivileged(file);
+        }
+        fs::permissions(folder, c.folder_mode);
+        EXPECT_EQ(run_unprivileged([&] {
+                      const WriteResult result = save_file(file, saved_text(old_bytes), old);
+                      return !result.ok && result.reason.find("replaced or changed") != std::string::npos;
+                  }),
+                  0)
+            << c.name;
+        EXPECT_EQ(read_bytes(file), theirs) << c.name;
+        EXPECT_EQ(entry_count(folder), 1U) << c.name;
+    }
+    fs::permissions(folder, fs::perms(0755));
 }
 
 mode_t mode_of(const fs::path& file)
@@ -240,16 +229,6 @@ TEST_F(FileSave, ANewFileGetsTheUsualMode)
     EXPECT_TRUE(save(ini()).ok);
     ::umask(mask);
     EXPECT_EQ(mode_of(ini()), 0640U);
-}
-
-TEST_F(FileSave, ALinkedFileIsSavedWhereTheLinkPoints)
-{
-    const fs::path target = dir() / "kept.ini";
-    write_bytes(target, old_bytes);
-    fs::create_symlink(target, ini());
-    EXPECT_TRUE(save(ini()).ok);
-    EXPECT_TRUE(fs::is_symlink(ini()));
-    EXPECT_EQ(read_bytes(target), new_bytes);
 }
 
 // Only root can hand a file to another user, so these need root.

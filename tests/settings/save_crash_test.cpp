@@ -1,4 +1,5 @@
-// A process killed at random moments of repeated saves leaves tavscr.ini as one complete version.
+// A process killed at random moments of repeated saves leaves tavscr.ini as one complete version,
+// and at most one temporary file, which the next save removes.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -60,15 +61,12 @@ struct Progress {
     std::_Exit(0);
 }
 
-// Removes the named temporary files an interrupted save left beside the file, and counts them.
-int remove_leftovers(const fs::path& ini)
+// The temporary files an interrupted save left beside the file.
+int leftovers_beside(const fs::path& ini)
 {
     int count = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(ini.parent_path())) {
-        if (entry.path() != ini) {
-            fs::remove(entry.path());
-            ++count;
-        }
+        count += entry.path() != ini ? 1 : 0;
     }
     return count;
 }
@@ -112,7 +110,7 @@ TEST(SaveCrash, AKillDuringASaveLeavesTheOldFileOrTheNewOne)
     Progress& progress = *new (shared) Progress;
 
     int kills_inside_a_save = 0;
-    int leftovers = 0;
+    int kills_leaving_a_temporary = 0;
     for (int kill = 0; kill < kill_count; ++kill) {
         progress.begun = 0;
         progress.finished = 0;
@@ -138,15 +136,21 @@ TEST(SaveCrash, AKillDuringASaveLeavesTheOldFileOrTheNewOne)
         Settings read;
         read_settings(read, setting_keys, ini);
         ASSERT_TRUE(read == old_version.read || read == new_version.read) << "after kill " << kill;
-        leftovers += remove_leftovers(ini);
+        // Each save removes what the crashes before it left, so they never pile up.
+        const int leftovers = leftovers_beside(ini);
+        ASSERT_LE(leftovers, 1) << "after kill " << kill;
+        kills_leaving_a_temporary += leftovers;
     }
     munmap(shared, sizeof(Progress));
+    EXPECT_TRUE(write_settings(first, ini).ok);
+    EXPECT_EQ(leftovers_beside(ini), 0) << "the last save left a crash's temporary file";
     EXPECT_GT(kills_inside_a_save, kill_count / 2) << "too few kills fell inside a save to prove anything";
     RecordProperty("kills", kill_count);
     RecordProperty("kills_inside_a_save", kills_inside_a_save);
-    RecordProperty("temporary_files_left", leftovers);
-    std::printf("%d kills, %d inside a save, %d temporary files left; tavscr.ini complete after each\n",
-                kill_count, kills_inside_a_save, leftovers);
+    RecordProperty("kills_leaving_a_temporary", kills_leaving_a_temporary);
+    std::printf("%d kills, %d inside a save, %d leaving a temporary file until the next save; tavscr.ini "
+                "complete after each\n",
+                kill_count, kills_inside_a_save, kills_leaving_a_temporary);
 }
 
 }  // namespace
