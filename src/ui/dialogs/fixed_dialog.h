@@ -3,6 +3,7 @@
 
 #include <Qt>
 
+class QDialog;
 class QWidget;
 
 namespace tavscr {
@@ -18,5 +19,9 @@ inline constexpr Qt::WindowFlags fixed_dialog_flags = Qt::Dialog | Qt::Customize
 // top-left corner; the client area begins client_top pixels below the window's own top,
 // under its menu bar.
 void place_client_area(QWidget& window, const TwipsScale& scale, int left, int top, int client_top);
+
+// A window destroyed by another client (a window manager, xdotool windowclose) ends the dialog as its
+// close box would, together with any dialog open over it.
+void end_when_destroyed(QDialog& dialog);
 
 }  // namespace tavscr

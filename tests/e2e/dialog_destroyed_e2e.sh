@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# A dialog whose X window another client destroys ends as closing it would: nothing saved, then the saver.
+source "$(dirname "$0")/x_server.sh"
+
+start_window_manager
+printf '[Control]\ntimer_int=001\nback_color_flg=1\nback_color_b=160\n' >"$WORK/tavscr.ini"
+cp "$WORK/tavscr.ini" "$WORK/saved.ini"
+
+start_dialog() {
+    "$PROGRAM" /c 2>"$WORK/stderr" &
+    SAVER=$!
+    DIALOG=$(wait_for_window "タボリンの動作環境")
+    xdotool windowactivate --sync "$DIALOG" 2>/dev/null || true
+    sleep 0.5
+}
+
+open_about_box() {
+    xdotool key alt+a
+    ABOUT=$(wait_for_window "ヴァージョン情報")
+}
+
+# Until the background covers most of the screen; the saver draws straight on it.
+wait_for_saver_on_screen() {
+    local total=$((1024 * 768)) shown=0
+    for _ in $(seq 50); do
+        import -window root "$WORK/shot.png"
+        shown=$(pixels_of "$WORK/shot.png" "#0000A0")
+        [ "$shown" -gt $((total * 9 / 10)) ] && return 0
+        sleep 0.1
+    done
+    fail "the saver does not cover the screen after the dialog was destroyed ($shown of $total pixels)"
+}
+
+end_saver_with_a_key() {
+    xdotool key shift
+    wait_for_exit "$SAVER" 5 || fail "saver exited with an error"
+    cmp -s "$WORK/tavscr.ini" "$WORK/saved.ini" || fail "a destroyed dialog wrote the file"
+    ! grep -q . "$WORK/stderr" || fail "complaints on stderr"
+}
+
+# The settings dialog destroyed: the saver runs and a key ends it.
+start_dialog
+xdotool key ctrl+a type "7"
+xdotool windowclose "$DIALOG"
+wait_for_saver_on_screen
+end_saver_with_a_key
+
+# The About box destroyed: the settings dialog stays, and its close box then starts the saver.
+start_dialog
+open_about_box
+xdotool windowclose "$ABOUT"
+sleep 0.5
+kill -0 "$SAVER" || fail "destroying the About box ended the program"
+xdotool search --onlyvisible --name "^ヴァージョン情報\$" >/dev/null && fail "the About box still shows"
+wait_for_window "タボリンの動作環境" >/dev/null
+xdotool windowactivate --sync "$DIALOG" 2>/dev/null || true
+xdotool key alt+F4
+wait_for_saver_on_screen
+end_saver_with_a_key
+
+# The settings dialog destroyed under an open About box takes the About box along.
+start_dialog
+open_about_box
+xdotool windowclose "$DIALOG"
+wait_for_saver_on_screen
+xdotool search --onlyvisible --name "^ヴァージョン情報\$" >/dev/null && fail "the About box outlived its dialog"
+end_saver_with_a_key
+echo "PASS"
