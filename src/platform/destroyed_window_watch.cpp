@@ -1,4 +1,4 @@
-// The X server's DestroyNotify for a widget's window, seen among the events Qt reads.
+// The X server's DestroyNotify for one of our widgets' windows, seen among the events Qt reads.
 #include "platform/destroyed_window_watch.h"
 
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 
 namespace tavscr {
 
-DestroyedWindowWatch::DestroyedWindowWatch(QWidget& widget) : QObject(&widget), widget(widget)
+DestroyedWindowWatch::DestroyedWindowWatch(QObject* parent) : QObject(parent)
 {
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
@@ -23,17 +23,23 @@ DestroyedWindowWatch::~DestroyedWindowWatch()
 bool DestroyedWindowWatch::nativeEventFilter(const QByteArray& event_type, void* message, qintptr*)
 {
 #ifdef TAVSCR_HAVE_XCB
-    if (event_type != "xcb_generic_event_t")
-        return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY && widget.internalWinId() != 0 &&
-        reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == widget.internalWinId())
-        emit window_destroyed();
+    if (event_type == "xcb_generic_event_t") {
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY)
+            window_gone(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
+    }
 #else
     Q_UNUSED(event_type);
     Q_UNUSED(message);
 #endif
-    return false;
+    return false;  // Qt and any other filter may want it too
+}
+
+void DestroyedWindowWatch::window_gone(unsigned long id)
+{
+    // A window that Qt destroys itself belongs to no widget any more by the time the news comes.
+    if (QWidget* widget = QWidget::find(static_cast<WId>(id)))
+        emit window_destroyed(widget);
 }
 
 }  // namespace tavscr

@@ -1,9 +1,8 @@
-// Tells when another client destroys a widget's X window: Qt takes no notice and goes on as if it were there.
+// Tells when another client destroys the X window of one of our widgets: Qt takes no notice of it.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
-#include <cstdint>
 
 class QWidget;
 
@@ -13,17 +12,17 @@ class DestroyedWindowWatch final : public QObject, public QAbstractNativeEventFi
     Q_OBJECT
 
 public:
-    // Watches for as long as the widget lives; on platforms other than X11 it never fires.
-    explicit DestroyedWindowWatch(QWidget& widget);
+    // Watches for as long as it lives; on platforms other than X11 it never fires.
+    explicit DestroyedWindowWatch(QObject* parent);
     ~DestroyedWindowWatch() override;
 
     bool nativeEventFilter(const QByteArray& event_type, void* message, qintptr* result) override;
 
 signals:
-    void window_destroyed();
+    void window_destroyed(QWidget* widget);  // the widget still lives, its window is gone
 
 private:
-    QWidget& widget;
+    void window_gone(unsigned long id);
 };
 
 }  // namespace tavscr

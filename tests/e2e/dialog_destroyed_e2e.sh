@@ -7,7 +7,7 @@ printf '[Control]\ntimer_int=001\nback_color_flg=1\nback_color_b=160\n' >"$WORK/
 cp "$WORK/tavscr.ini" "$WORK/saved.ini"
 
 start_dialog() {
-    "$PROGRAM" /c 2>"$WORK/stderr" &
+    "$PROGRAM" /c "$@" 2>"$WORK/stderr" &
     SAVER=$!
     DIALOG=$(wait_for_window "タボリンの動作環境")
     xdotool windowactivate --sync "$DIALOG" 2>/dev/null || true
@@ -34,8 +34,11 @@ wait_for_saver_on_screen() {
 end_saver_with_a_key() {
     xdotool key shift
     wait_for_exit "$SAVER" 5 || fail "saver exited with an error"
-    cmp -s "$WORK/tavscr.ini" "$WORK/saved.ini" || fail "a destroyed dialog wrote the file"
     ! grep -q . "$WORK/stderr" || fail "complaints on stderr"
+}
+
+unchanged_file() {
+    cmp -s "$WORK/tavscr.ini" "$WORK/saved.ini" || fail "a destroyed dialog wrote the file"
 }
 
 # The settings dialog destroyed: the saver runs and a key ends it.
@@ -44,6 +47,7 @@ xdotool key ctrl+a type "7"
 xdotool windowclose "$DIALOG"
 wait_for_saver_on_screen
 end_saver_with_a_key
+unchanged_file
 
 # The About box destroyed: the settings dialog stays, and its close box then starts the saver.
 start_dialog
@@ -57,6 +61,7 @@ xdotool windowactivate --sync "$DIALOG" 2>/dev/null || true
 xdotool key alt+F4
 wait_for_saver_on_screen
 end_saver_with_a_key
+unchanged_file
 
 # The settings dialog destroyed under an open About box takes the About box along.
 start_dialog
@@ -64,5 +69,20 @@ open_about_box
 xdotool windowclose "$DIALOG"
 wait_for_saver_on_screen
 xdotool search --onlyvisible --name "^ヴァージョン情報\$" >/dev/null && fail "the About box outlived its dialog"
+end_saver_with_a_key
+unchanged_file
+
+# The message box of a refused save (a folder in the file's place), destroyed: the saver runs.
+rm "$WORK/tavscr.ini" && mkdir "$WORK/tavscr.ini"
+start_dialog --back-color-flg 1 --back-color-b 160
+xdotool key alt+c
+for _ in $(seq 50); do
+    BOX=$(xdotool search --onlyvisible --name "^タボリンの動作環境\$" | grep -vx "$DIALOG" | head -1) || true
+    [ -n "$BOX" ] && break
+    sleep 0.1
+done
+[ -n "$BOX" ] || fail "no message box for the refused save"
+xdotool windowclose "$BOX"
+wait_for_saver_on_screen
 end_saver_with_a_key
 echo "PASS"

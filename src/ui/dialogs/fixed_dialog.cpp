@@ -15,15 +15,18 @@ void place_client_area(QWidget& window, const TwipsScale& scale, int left, int t
     window.setGeometry(QRect(scale.on_screen(left, top) - QPoint(0, client_top), window.size()));
 }
 
-void end_when_destroyed(QDialog& dialog)
+void end_dialogs_when_destroyed(QDialog& dialog)
 {
-    const auto* watch = new DestroyedWindowWatch(dialog);
-    QObject::connect(watch, &DestroyedWindowWatch::window_destroyed, &dialog, [&dialog] {
+    const auto* watch = new DestroyedWindowWatch(&dialog);
+    QObject::connect(watch, &DestroyedWindowWatch::window_destroyed, &dialog, [](QWidget* widget) {
+        auto* gone = qobject_cast<QDialog*>(widget);
+        if (!gone)
+            return;
         // Those open over it end too: their event loops run inside this one's, which waits for them.
-        for (QDialog* over : dialog.findChildren<QDialog*>())
+        for (QDialog* over : gone->findChildren<QDialog*>())
             if (over->isVisible())
                 over->reject();
-        dialog.reject();
+        gone->reject();
     });
 }
 

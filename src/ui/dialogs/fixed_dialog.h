@@ -20,8 +20,9 @@ inline constexpr Qt::WindowFlags fixed_dialog_flags = Qt::Dialog | Qt::Customize
 // under its menu bar.
 void place_client_area(QWidget& window, const TwipsScale& scale, int left, int top, int client_top);
 
-// A window destroyed by another client (a window manager, xdotool windowclose) ends the dialog as its
-// close box would, together with any dialog open over it.
-void end_when_destroyed(QDialog& dialog);
+// While the dialog lives, any dialog of the program (it, an About box or a message box over it) whose
+// window another client destroys (a window manager, xdotool windowclose) ends as its close box
+// would, together with the dialogs open over it.
+void end_dialogs_when_destroyed(QDialog& dialog);
 
 }  // namespace tavscr

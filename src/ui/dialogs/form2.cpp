@@ -67,7 +67,6 @@ Form2::Form2(QWidget* parent) : QDialog(parent, fixed_dialog_flags)
     connect(Command1, &QPushButton::clicked, this, &QDialog::accept);
 
     place_client_area(*this, scale, client_left_on_screen, client_top_on_screen, 0);
-    end_when_destroyed(*this);
 }
 
 }  // namespace tavscr

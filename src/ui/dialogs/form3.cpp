@@ -66,7 +66,7 @@ Form3::Form3(DialogContext context, QWidget* parent)
     connect_reactions();
     Form3_load();
     ui.Command1->setFocus();
-    end_when_destroyed(*this);
+    end_dialogs_when_destroyed(*this);
 }
 
 Form3::~Form3()
