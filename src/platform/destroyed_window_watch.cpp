@@ -23,23 +23,18 @@ DestroyedWindowWatch::~DestroyedWindowWatch()
 bool DestroyedWindowWatch::nativeEventFilter(const QByteArray& event_type, void* message, qintptr*)
 {
 #ifdef TAVSCR_HAVE_XCB
-    if (event_type == "xcb_generic_event_t") {
-        const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY)
-            window_gone(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
-    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if (event_type != "xcb_generic_event_t" || (event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+        return false;
+    const xcb_window_t window = reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
+    // A window that Qt destroys itself belongs to no widget any more by the time the news comes.
+    if (QWidget* widget = QWidget::find(window))
+        emit window_destroyed(widget);
 #else
     Q_UNUSED(event_type);
     Q_UNUSED(message);
 #endif
     return false;  // Qt and any other filter may want it too
-}
-
-void DestroyedWindowWatch::window_gone(unsigned long id)
-{
-    // A window that Qt destroys itself belongs to no widget any more by the time the news comes.
-    if (QWidget* widget = QWidget::find(static_cast<WId>(id)))
-        emit window_destroyed(widget);
 }
 
 }  // namespace tavscr

@@ -20,9 +20,6 @@ public:
 
 signals:
     void window_destroyed(QWidget* widget);  // the widget still lives, its window is gone
-
-private:
-    void window_gone(unsigned long id);
 };
 
 }  // namespace tavscr

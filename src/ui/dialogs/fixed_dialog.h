@@ -3,7 +3,6 @@
 
 #include <Qt>
 
-class QDialog;
 class QWidget;
 
 namespace tavscr {
@@ -19,10 +18,5 @@ inline constexpr Qt::WindowFlags fixed_dialog_flags = Qt::Dialog | Qt::Customize
 // top-left corner; the client area begins client_top pixels below the window's own top,
 // under its menu bar.
 void place_client_area(QWidget& window, const TwipsScale& scale, int left, int top, int client_top);
-
-// While the dialog lives, any dialog of the program (it, an About box or a message box over it) whose
-// window another client destroys (a window manager, xdotool windowclose) ends as its close box
-// would, together with the dialogs open over it.
-void end_dialogs_when_destroyed(QDialog& dialog);
 
 }  // namespace tavscr

@@ -18,6 +18,7 @@
 #include "settings/settings_file.h"
 #include "sim/color.h"
 #include "sim/world.h"
+#include "ui/dialogs/destroyed_dialogs.h"
 #include "ui/dialogs/fixed_dialog.h"
 #include "ui/dialogs/focus_scroll_bar.h"
 #include "ui/dialogs/form2.h"
