@@ -41,9 +41,9 @@ unchanged_file() {
     cmp -s "$WORK/tavscr.ini" "$WORK/saved.ini" || fail "a destroyed dialog wrote the file"
 }
 
-# The settings dialog destroyed: the saver runs and a key ends it.
+# The settings dialog destroyed: nothing is saved (a save would add the missing keys), the saver
+# runs and a key ends it.
 start_dialog
-xdotool key ctrl+a type "7"
 xdotool windowclose "$DIALOG"
 wait_for_saver_on_screen
 end_saver_with_a_key
@@ -53,9 +53,12 @@ unchanged_file
 start_dialog
 open_about_box
 xdotool windowclose "$ABOUT"
-sleep 0.5
-kill -0 "$SAVER" || fail "destroying the About box ended the program"
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^ヴァージョン情報\$" >/dev/null || break
+    sleep 0.1
+done
 xdotool search --onlyvisible --name "^ヴァージョン情報\$" >/dev/null && fail "the About box still shows"
+kill -0 "$SAVER" || fail "destroying the About box ended the program"
 wait_for_window "タボリンの動作環境" >/dev/null
 xdotool windowactivate --sync "$DIALOG" 2>/dev/null || true
 xdotool key alt+F4
