@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev fonts-noto-cjk
+    qt6-base-dev qt6-base-private-dev fonts-noto-cjk
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick openbox
     libxcb1-dev x11-xserver-utils xscreensaver xscreensaver-data-extra

@@ -69,7 +69,7 @@ void animation_tick(World& world, const Settings& settings, Surface& surface, Ra
         row_x[0] += step_x;
         row_y[0] = saturating_add(row_y[0], step_y);
 
-        if (row_y[0] < 0 || row_y[0] > height || row_x[0] < 0 || row_x[0] > width) {
+        if (is_outside(row_x[0], row_y[0], width, height)) {
             const int p = i == 0 ? last : i - 1;
             row_x[0] = world.body_x[p][0];
             row_y[0] = world.body_y[p][0];

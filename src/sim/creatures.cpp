@@ -1,6 +1,8 @@
-// Placement of a creature's head, the start of the population and the birth of a creature by fission.
+// Placement of a creature's head, the start of the population, the birth of a creature by fission and
+// the return of creatures that a smaller window left outside.
 #include "sim/creatures.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -62,6 +64,17 @@ void spawn_creature(World& world, const Settings& settings, const Surface& surfa
     }
     if (settings.color_flg == 2) {
         draw_own_color(world, c, random);
+    }
+}
+
+void bring_inside(World& world, const Surface& surface, RandomSource& random)
+{
+    const int last = std::min<int>(world.cur_n, last_creature);
+    for (int c = 0; c <= last; ++c) {
+        if (is_outside(world.body_x[c][0], world.body_y[c][0], surface.inner_width(), surface.inner_height())) {
+            random.reseed_from_clock();
+            random_place(world, c, surface, random);
+        }
     }
 }
 

@@ -64,7 +64,11 @@ private:
 
     void flush_frame() { surface.flush(); }
 
-    void follow_size(QSize pixels) { surface.resize(pixels); }
+    void follow_size(QSize pixels)
+    {
+        surface.resize(pixels);
+        bring_inside(world, surface, program.random);
+    }
 
     void repaint(QRect exposed)
     {

@@ -42,10 +42,10 @@ std::string hex(xcb_window_t window)
 int area_of(const Pixels& pixels) { return pixels.area.width * pixels.area.height; }
 
 // Waits until the background covers most of the area and a creature shows; returns the last picture.
-Pixels wait_for_creatures(XTestDisplay& x, xcb_window_t window, Area area)
+Pixels wait_for_creatures(XTestDisplay& x, xcb_window_t window, Area area, std::chrono::milliseconds limit = 5s)
 {
     Pixels shown;
-    for (auto waited = 0ms; waited < 5s; waited += 100ms) {
+    for (auto waited = 0ms; waited < limit; waited += 100ms) {
         shown = x.read(window, area);
         if (shown.count(background) > area_of(shown) * 8 / 10 && shown.count(creature) > 0)
             break;
@@ -152,6 +152,42 @@ TEST_F(HostWindowRun, FollowsEverySizeChangeAndDrawsNothingOutside)
     saver.send(SIGTERM);
     EXPECT_EQ(saver.wait_for_exit(prompt_end), 0);
 }
+
+// How crowded the window is when it shrinks.
+struct Crowd {
+    const char* name;
+    std::vector<std::string> options;
+};
+
+void PrintTo(const Crowd& crowd, std::ostream* out) { *out << crowd.name; }
+
+class HostWindowShrinks : public HostWindowRun, public testing::WithParamInterface<Crowd> {};
+
+TEST_P(HostWindowShrinks, KeepsItsCreaturesAndIsDrawnWholeWhenRestored)
+{
+    x.resize(window, 640, 480);
+    std::vector<std::string> arguments{"--window-id", hex(window)};
+    arguments.insert(arguments.end(), GetParam().options.begin(), GetParam().options.end());
+    ProgramProcess saver(program(), arguments, std::nullopt);
+    wait_for_creatures(x, window, {0, 0, 640, 480});
+    // Long enough for a crowded population to be full: then no birth brings a creature inside.
+    std::this_thread::sleep_for(1500ms);
+
+    // The creatures start in the lower right quarter, all of it beyond the smaller size.
+    x.resize(window, 320, 240);
+    expect_creatures_on_background(wait_for_creatures(x, window, {0, 0, 320, 240}, 2s));
+
+    x.resize(window, 640, 480);
+    expect_creatures_on_background(wait_for_creatures(x, window, {0, 0, 640, 480}));
+
+    saver.send(SIGTERM);
+    EXPECT_EQ(saver.wait_for_exit(prompt_end), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachCrowd, HostWindowShrinks,
+    testing::Values(Crowd{"Defaults", {}}, Crowd{"FortyCreaturesBornFast", {"--max-n", "40", "--fission", "500"}}),
+    [](const testing::TestParamInfo<Crowd>& info) { return std::string(info.param.name); });
 
 TEST_F(HostWindowRun, PointerAndKeysOverThePreviewEndNothing)
 {

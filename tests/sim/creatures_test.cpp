@@ -224,5 +224,64 @@ TEST(SpawnCreatureRowZero, FallsBackToARandomPlaceWithoutAnOlderSibling)
     expect_head(world, 0, 7500, 6750);
 }
 
+// A window of 6000 x 4500 twips after a larger one: heads on its edges or inside stay, heads beyond
+// an edge come back into its lower right quarter, rows above cur_n are not alive and keep theirs.
+TEST(BringInside, PlacesEachAliveCreatureOutsideAnewAndLeavesTheRest)
+{
+    RecordingSurface surface{6000, 4500};
+    World world;
+    world.cur_n = 5;
+    const struct {
+        double x;
+        std::int16_t y;
+    } heads[] = {{6000, 4500}, {6000.5, 100}, {100, 4501}, {0, 0}, {-0.5, 100}, {100, -1}, {9000, 9000}};
+    for (int c = 0; c < 7; ++c) {
+        world.body_x[c][0] = heads[c].x;
+        world.body_y[c][0] = heads[c].y;
+        world.body_x[c][1] = 77;
+        world.body_y[c][1] = 88;
+    }
+    ScriptedRandom random{{0.0, 0.0, 0.5, 0.25, 0.0, 0.5, 0.5, 0.0}};
+    const World before = world;
+
+    bring_inside(world, surface, random);
+
+    expect_head(world, 0, 6000, 4500);  // on the edges is inside
+    expect_head(world, 1, 3000, 2250);
+    expect_head(world, 2, 3750, 3375);
+    expect_head(world, 3, 0, 0);
+    expect_head(world, 4, 4500, 2250);
+    expect_head(world, 5, 3000, 3375);
+    expect_head(world, 6, 9000, 9000);  // not alive
+    EXPECT_TRUE(random.used_up());
+    EXPECT_EQ(random.reseeds, (std::vector<std::size_t>{0, 2, 4, 6}));  // before each place, as a birth
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_EQ(world.body_x[c][1], 77);  // the bodies follow their heads over the next ticks
+        EXPECT_EQ(world.body_y[c][1], 88);
+    }
+    EXPECT_EQ(world.own_color_r, before.own_color_r);
+    EXPECT_TRUE(surface.points.empty());
+    EXPECT_TRUE(surface.backgrounds.empty());
+}
+
+TEST(BringInside, MovesOnlyRowsThatExistAndAreAlive)
+{
+    RecordingSurface surface{6000, 4500};
+    World world;
+    world.body_x[0][0] = 7000;
+    world.body_x[last_creature][0] = 7000;
+    ScriptedRandom random{{0.0, 0.0}};
+
+    world.cur_n = -1;
+    bring_inside(world, surface, random);
+    EXPECT_EQ(world.body_x[0][0], 7000);
+
+    world.cur_n = 32767;  // a counter driven beyond the tables: the last row is the last one moved
+    world.body_x[0][0] = 0;
+    bring_inside(world, surface, random);
+    expect_head(world, last_creature, 3000, 2250);
+    EXPECT_TRUE(random.used_up());
+}
+
 }  // namespace
 }  // namespace tavscr

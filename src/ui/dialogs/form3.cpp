@@ -18,6 +18,7 @@
 #include "settings/settings_file.h"
 #include "sim/color.h"
 #include "sim/world.h"
+#include "ui/dialogs/destroyed_dialogs.h"
 #include "ui/dialogs/fixed_dialog.h"
 #include "ui/dialogs/focus_scroll_bar.h"
 #include "ui/dialogs/form2.h"
@@ -66,6 +67,7 @@ Form3::Form3(DialogContext context, QWidget* parent)
     connect_reactions();
     Form3_load();
     ui.Command1->setFocus();
+    end_dialogs_when_destroyed(*this);
 }
 
 Form3::~Form3()

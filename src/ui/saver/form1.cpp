@@ -11,6 +11,7 @@
 #include "platform/frame_interval.h"
 #include "platform/twips_scale.h"
 #include "sim/animation_tick.h"
+#include "sim/creatures.h"
 #include "ui/saver/program_icon.h"
 
 namespace tavscr {
@@ -116,8 +117,10 @@ void Form1::paintEvent(QPaintEvent* event)
 
 void Form1::resizeEvent(QResizeEvent*)
 {
-    if (drawing)
-        drawing->resize();
+    if (!drawing)
+        return;
+    drawing->resize();
+    bring_inside(world, surface(), random);
 }
 
 void Form1::keyPressEvent(QKeyEvent*)

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <qpa/qplatformnativeinterface.h>
 
 #include "settings/settings.h"
 #include "sim/clock_mixed_random.h"
@@ -12,6 +15,36 @@
 
 namespace tavscr {
 namespace {
+
+// The offscreen platform's screens, changed while the program runs as monitors plugged in or set
+// to another size would be; the first configuration comes back at the end.
+class OffscreenScreens {
+public:
+    OffscreenScreens()
+        : native(QGuiApplication::platformNativeInterface()),
+          configuration(reinterpret_cast<QJsonObject (*)(QPlatformNativeInterface*)>(
+              native->nativeResourceForIntegration("configuration"))),
+          set_configuration(reinterpret_cast<void (*)(const QJsonObject&, QPlatformNativeInterface*)>(
+              native->nativeResourceForIntegration("setConfiguration"))),
+          first(configuration(native))
+    {
+    }
+    ~OffscreenScreens() { set_configuration(first, native); }
+
+    QJsonArray screens() const { return configuration(native)["screens"].toArray(); }
+    void set(const QJsonArray& screens)
+    {
+        QJsonObject changed = configuration(native);
+        changed["screens"] = screens;
+        set_configuration(changed, native);
+    }
+
+private:
+    QPlatformNativeInterface* native;
+    QJsonObject (*configuration)(QPlatformNativeInterface*);
+    void (*set_configuration)(const QJsonObject&, QPlatformNativeInterface*);
+    QJsonObject first;
+};
 
 class SaverWindowsTest : public testing::Test {
 protected:
@@ -21,6 +54,16 @@ protected:
     QSignalSpy ends{&saver, &SaverWindows::input_ends_saver};
 
     Form1& window(std::size_t i) { return *saver.windows()[i]; }
+
+    // The saver shown with its worlds as start-up leaves them, and no tick to move them.
+    void show_still()
+    {
+        settings.timer_int = 0;
+        saver.apply_timer_interval();
+        saver.set_cur_n(1);
+        saver.init_creatures();
+        saver.show();
+    }
 };
 
 TEST_F(SaverWindowsTest, OneFullScreenWindowAndWorldPerScreen)
@@ -65,6 +108,67 @@ TEST_F(SaverWindowsTest, EachWorldLivesOnItsOwnWindow)
     for (int c = 0; c <= saver.worlds()[1]->cur_n; ++c)
         EXPECT_LE(saver.worlds()[1]->body_x[static_cast<std::size_t>(c)][0], right_width);
     EXPECT_EQ(saver.tick_count(), window(0).tick_count() + window(1).tick_count());
+}
+
+TEST_F(SaverWindowsTest, AScreenAddedWhileTheSaverRunsStartsItsWorldAsTheFirstOnesStarted)
+{
+    settings.back_color_r = 256;
+    show_still();
+    for (World* grown : saver.worlds())
+        grown->cur_n = 7;
+
+    OffscreenScreens screens;
+    QJsonArray three = screens.screens();
+    three.append(QJsonObject{{"name", "third"}, {"x", 1440}, {"y", 0}, {"width", 400}, {"height", 300}});
+    screens.set(three);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saver.windows().size() == 3; }));
+
+    Form1& added = window(2);
+    EXPECT_EQ(added.screen()->name(), "third");
+    EXPECT_TRUE(added.isVisible());
+    const World& world = *saver.worlds()[2];
+    EXPECT_EQ(world.cur_n, 1);
+    const double width = added.surface().inner_width();
+    const double height = added.surface().inner_height();
+    ASSERT_EQ(width, 400 * added.twips_per_pixel());
+    EXPECT_GE(world.body_x[0][0], width / 2) << "creature 0 placed in the lower right quarter of its own window";
+    EXPECT_LT(world.body_x[0][0], width);
+    EXPECT_GE(world.body_y[0][0], height / 2);
+    EXPECT_LE(world.body_y[0][0], height);
+    EXPECT_EQ(world.body_x[1][0], 0);
+    const QImage& picture = added.picture()->picture();
+    EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 0, 0)) << "its own window in the background colour";
+    EXPECT_EQ(picture.pixel(picture.width() - 1, picture.height() - 1), qRgb(255, 0, 0));
+    EXPECT_EQ(saver.worlds()[0]->cur_n, 7) << "the other worlds go on as they were";
+}
+
+TEST_F(SaverWindowsTest, AScreenThatGetsSmallerKeepsItsCreaturesInside)
+{
+    show_still();
+    World& world = *saver.worlds()[1];
+    world.cur_n = 3;
+    for (int c = 0; c <= 3; ++c) {
+        world.body_x[c][0] = 8000 + 1000 * c;  // all in the lower right quarter of 800 x 600 pixels
+        world.body_y[c][0] = static_cast<std::int16_t>(6000 + 500 * c);
+    }
+
+    OffscreenScreens screens;
+    QJsonArray smaller = screens.screens();
+    QJsonObject right = smaller[1].toObject();
+    right["width"] = 400;
+    right["height"] = 300;
+    smaller[1] = right;
+    screens.set(smaller);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window(1).width() == 400; }));
+
+    const double width = window(1).surface().inner_width();
+    const double height = window(1).surface().inner_height();
+    for (int c = 0; c <= 3; ++c) {
+        EXPECT_GE(world.body_x[c][0], width / 2) << c;
+        EXPECT_LE(world.body_x[c][0], width) << c;
+        EXPECT_GE(world.body_y[c][0], height / 2) << c;
+        EXPECT_LE(world.body_y[c][0], height) << c;
+    }
 }
 
 TEST_F(SaverWindowsTest, AKeyOnEitherWindowEndsThemAllOnce)

@@ -1,0 +1,25 @@
+// Tells when another client destroys the X window of one of our widgets: Qt takes no notice of it.
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+
+class QWidget;
+
+namespace tavscr {
+
+class DestroyedWindowWatch final : public QObject, public QAbstractNativeEventFilter {
+    Q_OBJECT
+
+public:
+    // Watches for as long as it lives; on platforms other than X11 it never fires.
+    explicit DestroyedWindowWatch(QObject* parent);
+    ~DestroyedWindowWatch() override;
+
+    bool nativeEventFilter(const QByteArray& event_type, void* message, qintptr* result) override;
+
+signals:
+    void window_destroyed(QWidget* widget);  // the widget still lives, its window is gone
+};
+
+}  // namespace tavscr

@@ -1,0 +1,32 @@
+// Dialogs whose window another client destroys end as closing them would.
+#include "ui/dialogs/destroyed_dialogs.h"
+
+#include <QDialog>
+
+#include "platform/destroyed_window_watch.h"
+
+namespace tavscr {
+
+namespace {
+
+void end_destroyed(QWidget* widget)
+{
+    auto* gone = qobject_cast<QDialog*>(widget);
+    if (!gone)
+        return;
+    // Those open over it end too: their event loops run inside this one's, which waits for them.
+    for (QDialog* over : gone->findChildren<QDialog*>())
+        if (over->isVisible())
+            over->reject();
+    gone->reject();
+}
+
+}  // namespace
+
+void end_dialogs_when_destroyed(QDialog& dialog)
+{
+    const auto* watch = new DestroyedWindowWatch(&dialog);
+    QObject::connect(watch, &DestroyedWindowWatch::window_destroyed, &dialog, &end_destroyed);
+}
+
+}  // namespace tavscr
