@@ -13,7 +13,10 @@ chmod 711 "$WORK"
 HOME_DIR="$WORK/home"
 mkdir -p "$HOME_DIR/bin" "$HOME_DIR/runtime"
 chmod 700 "$HOME_DIR/runtime"
-cp "$PROGRAM" "$HOME_DIR/bin/tavscr"
+# Named by its full path: the daemon puts its own folder of display modes first in the PATH, where
+# an installed package keeps another copy.
+COPY="$HOME_DIR/bin/tavscr"
+cp "$PROGRAM" "$COPY"
 cat >"$HOME_DIR/bin/tavscr.ini" <<'INI'
 [Control]
 max_n=030
@@ -21,7 +24,7 @@ fission=100
 const_color_r=256
 back_color_b=160
 INI
-cat >"$HOME_DIR/.xscreensaver" <<'CONFIG'
+cat >"$HOME_DIR/.xscreensaver" <<CONFIG
 timeout:	0:30:00
 cycle:		0:00:00
 lock:		False
@@ -31,7 +34,7 @@ splash:		False
 fade:		False
 unfade:		False
 dpmsEnabled:	False
-programs:	"タボリン" tavscr --root \n
+programs:	"タボリン" $COPY --root \n
 CONFIG
 chown -R $USER_ID:$USER_ID "$HOME_DIR"
 LOG="$HOME_DIR/daemon.log"
@@ -60,7 +63,7 @@ start_daemon() {
 
 # The copies that the daemon started, from its log.
 copies() {
-    grep -o 'forked "tavscr --root" in pid [0-9]*' "$LOG" | awk '{ print $NF }'
+    grep -F "forked \"$COPY --root\" in pid " "$LOG" | grep -o 'in pid [0-9]*' | awk '{ print $NF }'
 }
 
 # True while the process lives; one that ended but was not reaped yet counts as ended.
@@ -118,6 +121,7 @@ expect_copies_running() {
     local pid
     for pid in $(copies); do
         running "$pid" || fail_with_log "copy $pid ended early"
+        [ "$(readlink "/proc/$pid/exe")" = "$COPY" ] || fail_with_log "copy $pid runs $(readlink "/proc/$pid/exe")"
         if grep -w "pid $pid" "$LOG" | grep -v forked >&2; then fail_with_log "the daemon reports on copy $pid"; fi
     done
 }
