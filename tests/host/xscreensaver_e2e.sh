@@ -91,21 +91,14 @@ activate() {
         sleep 0.1
     done
     [ "$(copies | wc -l)" -eq "$1" ] || fail_with_log "$(copies | wc -l) copies instead of $1"
-    for _ in $(seq 50); do
-        import -window root "$WORK/shot.png"
-        if [ "$(pixels_of "$WORK/shot.png" "#0000A0")" -gt $((1280 * 800 * 9 / 10)) ]; then
-            sleep 2  # for the creatures to grow
-            import -window root "$WORK/shot.png"
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail_with_log "the background did not cover the screen"
+    local cover=$((1280 * 800 * 9 / 10))
+    screenshot_until "$WORK/shot.png" "#0000A0" -gt $cover
+    [ "$(pixels_of "$WORK/shot.png" "#0000A0")" -gt $cover ] || fail_with_log "the background did not cover the screen"
 }
 
-# Creatures on the background and nothing else, in one part of the last screenshot (WxH+X+Y).
+# Creatures on the background and nothing else, in one part of the screen (WxH+X+Y).
 expect_creatures_in() {
-    convert "$WORK/shot.png" -crop "$1" +repage "$WORK/part.png"
+    screenshot_until "$WORK/part.png" -crop "$1" "#FFFF00" -gt 20
     local total background creatures
     total=$(identify -format '%w*%h' "$WORK/part.png")
     total=$((total))
