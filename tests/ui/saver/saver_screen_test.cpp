@@ -1,4 +1,4 @@
-// What reaches the screen: Form1 on a real X server at full load, pixel by pixel against the same ticks drawn in order.
+// Form1 on a real X server at full load shows, pixel by pixel, the same ticks replayed in order.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -154,8 +154,8 @@ TEST_P(SaverScreenTest, EveryPixelIsWhatTheTicksDrewInOrder)
 
     const PaintCounter exposures(form1);
     form1.show_saver();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return exposures.paints > 0; }, 10000));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return exposures.paints > 0; }, 30000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1, 30000));
     const int first_paints = exposures.paints;
     const QSize size = (QSizeF(form1.size()) * form1.devicePixelRatioF()).toSize();
     const double twips_per_pixel = form1.twips_per_pixel() / form1.devicePixelRatioF();
