@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QImage>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWidget>
 #include <cstdint>
 #include <string>
 #include <xcb/xcb.h>
@@ -166,13 +166,17 @@ TEST_P(SaverScreenTest, EveryPixelIsWhatTheTicksDrewInOrder)
     const auto run_until = [&form1](std::uint64_t ticks) {
         return QTest::qWaitFor([&] { return form1.tick_count() >= ticks; }, 60000);
     };
-    ASSERT_TRUE(run_until(ticks_to_run / 2));
-    // Halfway, another window takes the focus and gives it back: nothing is uncovered.
-    for (const QEvent::Type change : {QEvent::FocusOut, QEvent::FocusIn}) {
-        QFocusEvent focus(change, Qt::ActiveWindowFocusReason);
-        QCoreApplication::sendEvent(&form1, &focus);
-    }
     ASSERT_TRUE(run_until(ticks_to_run));
+    // A window beside the screen takes the focus and gives it back: nothing is uncovered, so the
+    // trails drawn before it, which the last 100 ticks have not wiped yet, stay.
+    QWidget other;
+    other.setGeometry(form1.width() + 100, 0, 50, 50);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other, 30000));
+    form1.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1, 30000));
+    ASSERT_TRUE(run_until(form1.tick_count() + 20));
     form1.Timer1->stop();  // between wake-ups, so every tick run so far has been sent
 
     EXPECT_EQ(exposures.paints, first_paints) << "the window was painted again while it ran";
