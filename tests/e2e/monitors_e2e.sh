@@ -43,7 +43,7 @@ no_saver_on() { [ "$(saver_pixels "$1")" = "0 0" ]; }
 
 # Every pixel of the monitor at this x is the saver's, and creatures live there.
 expect_saver_on() {
-    screenshot_until "$WORK/half.png" -crop 640x800+$1+0 "#FFFF00" -gt 100
+    screenshot_until "$WORK/half.png" -crop "640x800+$1+0" "#FFFF00" -gt 100
     local creatures background
     read -r creatures background < <(saver_pixels "$1")
     echo "monitor at $1: $creatures creature pixels"

@@ -71,7 +71,7 @@ screenshot_shows() {
         shift 2
     fi
     while [ $# -ge 3 ]; do
-        [ "$(pixels_of "$shot" "$1")" "$2" "$3" ] || return 1
+        test "$(pixels_of "$shot" "$1")" "$2" "$3" || return 1
         shift 3
     done
 }
