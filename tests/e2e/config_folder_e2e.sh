@@ -23,8 +23,7 @@ export XDG_RUNTIME_DIR="$WORK/user/runtime" XDG_CONFIG_HOME="$CONFIG"
 as_user "$INSTALLED/tavscr" 2>"$WORK/stderr" &
 SAVER=$!
 wait_for_window "タボリンスクリーンセーバー" >/dev/null
-sleep 1
-import -window root "$WORK/shot.png"
+screenshot_until "$WORK/shot.png" "#A00000" -gt $((1024 * 768 * 9 / 10))
 background=$(pixels_of "$WORK/shot.png" "#A00000")
 echo "background from the configuration folder: $background of $((1024 * 768)) pixels"
 [ "$background" -gt $((1024 * 768 * 9 / 10)) ] || fail "the settings in the configuration folder were not read"

@@ -5,8 +5,12 @@
 source "$(dirname "$0")/x_server.sh"
 CURSOR_PIXELS=$2
 
-# Fails unless the pointer is as expected ("shown" or "hidden") at the place named.
+pointer_hidden() { [ "$("$CURSOR_PIXELS")" -eq 0 ]; }
+
+# Fails unless the pointer is as expected ("shown" or "hidden") at the place named. The saver hides
+# it a moment after its window shows, so a hidden pointer is waited for.
 expect_pointer() {
+    [ "$1" = shown ] || wait_until pointer_hidden || true
     local seen
     seen=$("$CURSOR_PIXELS")
     echo "pointer $2: $seen visible pixels"
@@ -27,7 +31,6 @@ for at in "200 300" "800 400"; do
         [ "$(xdotool search --onlyvisible --name "^タボリンスクリーンセーバー\$" | wc -l)" -eq 2 ] && break
         sleep 0.1
     done
-    sleep 0.5
     expect_pointer hidden "resting at $at over the saver"
     xdotool key ctrl
     wait_for_exit "$SAVER" 5 || fail "saver exited with an error"
@@ -44,7 +47,6 @@ expect_pointer shown "over the settings dialog"
 height=$(xdotool getwindowgeometry "$DIALOG" | awk -F'[x ]' '/Geometry/ { print $NF }')
 xdotool mousemove --window "$DIALOG" $(((5400 + 1100) / 15)) $((height - 5340 / 15 + (4560 + 300) / 15)) click 1
 wait_for_window "タボリンスクリーンセーバー" >/dev/null
-sleep 0.5
 expect_pointer hidden "over the saver after the dialog"
 xdotool key ctrl
 wait_for_exit "$SAVER" 5 || fail "saver exited with an error"

@@ -75,9 +75,8 @@ back_color_g=000
 back_color_b=256'
 [ "$(cat "$WORK/tavscr.ini")" = "$expected" ] || { cat "$WORK/tavscr.ini"; fail "saved file differs"; }
 
-sleep 2
-import -window root "$WORK/saver.png"
 total=$((1024 * 768))
+screenshot_until "$WORK/saver.png" "#0000FF" -gt $((total * 9 / 10)) "#0000FF" -lt "$total"
 background=$(pixels_of "$WORK/saver.png" "#0000FF")
 echo "blue background $background of $total pixels"
 [ "$background" -gt $((total * 9 / 10)) ] || fail "the saver does not show the new background"

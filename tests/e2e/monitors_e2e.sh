@@ -21,14 +21,14 @@ wait_for_windows() {
         sleep 0.1
     done
     [ "$(saver_windows)" -eq "${1:-2}" ] || fail "$(saver_windows) saver windows, not ${1:-2}"
-    sleep 2
 }
 
-# Starts the saver and waits until all its windows are on the screen.
+# Starts the saver and waits until all its windows are on the screen and have had time to take the input.
 start_saver() {
     "$PROGRAM" 2>>"$WORK/stderr" &
     SAVER=$!
     wait_for_windows "$@"
+    sleep 2
 }
 
 # Creature and background pixels on the monitor at this x: "creatures background".
@@ -38,8 +38,12 @@ saver_pixels() {
     echo "$(pixels_of "$WORK/half.png" "#FFFF00") $(pixels_of "$WORK/half.png" "#0000A0")"
 }
 
+# No pixel of the saver on the monitor at this x.
+no_saver_on() { [ "$(saver_pixels "$1")" = "0 0" ]; }
+
 # Every pixel of the monitor at this x is the saver's, and creatures live there.
 expect_saver_on() {
+    screenshot_until "$WORK/half.png" -crop "640x800+$1+0" "#FFFF00" -gt 100
     local creatures background
     read -r creatures background < <(saver_pixels "$1")
     echo "monitor at $1: $creatures creature pixels"
@@ -82,14 +86,14 @@ wait_for_exit "$SAVER" 5 || fail "saver exited with an error after a click on th
 xrandr --delmonitor R
 xdotool mousemove 200 400
 start_saver 1
-[ "$(saver_pixels 640)" = "0 0" ] || fail "the saver covers the right half with no monitor there"
+no_saver_on 640 || fail "the saver covers the right half with no monitor there"
 xrandr --setmonitor R 640/169x800/212+640+0 none
 wait_for_windows 2
 expect_saver_on 0
 expect_saver_on 640
 xrandr --delmonitor R
 wait_for_windows 1
-[ "$(saver_pixels 640)" = "0 0" ] || fail "the window of a monitor that went is still there"
+wait_until no_saver_on 640 || fail "the window of a monitor that went is still there"
 kill -0 "$SAVER" 2>/dev/null || fail "the saver ended when a monitor went"
 expect_saver_on 0
 xdotool mousemove 300 400

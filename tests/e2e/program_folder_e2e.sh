@@ -16,9 +16,8 @@ root_ini_before=$(sha256sum /tavscr.ini 2>/dev/null || echo absent)
 "$FOLDER/tavscr" 2>"$WORK/stderr" &
 SAVER=$!
 wait_for_window "タボリンスクリーンセーバー" >/dev/null
-sleep 1
-import -window root "$WORK/shot.png"
 total=$((1024 * 768))
+screenshot_until "$WORK/shot.png" "#0000A0" -gt $((total * 9 / 10))
 background=$(pixels_of "$WORK/shot.png" "#0000A0")
 echo "background from that folder's tavscr.ini: $background of $total pixels"
 [ "$background" -gt $((total * 9 / 10)) ] || fail "the tavscr.ini beside the program was not read"

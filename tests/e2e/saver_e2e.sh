@@ -26,7 +26,6 @@ mkdir "$WORK/bin" && ln -s "$PROGRAM" "$WORK/bin/tavscr"
 "$WORK/bin/tavscr" &
 SAVER=$!
 wait_for_window "タボリンスクリーンセーバー" >/dev/null
-sleep 2
 
 # A second copy ends at once, saying which copy runs, and leaves the first running.
 "$PROGRAM" /c 2>"$WORK/second_stderr" &
@@ -36,8 +35,8 @@ wait_for_exit "$SECOND" 5 || fail "second copy failed"
     fail "the second copy said: $(cat "$WORK/second_stderr")"
 kill -0 "$SAVER" || fail "the first copy ended"
 
-import -window root "$WORK/shot.png"
 total=$((1024 * 768))
+screenshot_until "$WORK/shot.png" "#0000A0" -gt $((total * 9 / 10)) "#FFFF00" -gt 20
 background=$(pixels_of "$WORK/shot.png" "#0000A0")
 creatures=$(pixels_of "$WORK/shot.png" "#FFFF00")
 echo "background $background, creatures $creatures of $total pixels"

@@ -33,12 +33,11 @@ end_saver() {
 }
 
 # Colour modes: 1 the configured colour (256 shows as 255), 2 one colour per creature, 0 a colour per
-# point, 7 (unknown) the starting drawing colour, black.
+# point, 7 (unknown) the starting drawing colour, black. Looked at once a crowd of creatures shows.
 for mode in 1 2 0 7; do
     write_ini color_flg=$mode
     start_saver
-    sleep 2
-    import -window root "$WORK/mode$mode.png"
+    screenshot_until "$WORK/mode$mode.png" "#0000A0" -gt $((total * 9 / 10)) "#0000A0" -lt $((total - 1500))
     end_saver
     background=$(pixels_of "$WORK/mode$mode.png" "#0000A0")
     creature_colours "$WORK/mode$mode.png" >"$WORK/colours"
@@ -58,7 +57,7 @@ done
 # The wipe comes before the draw: with a length of 1 each creature is one point, at most 11 of them.
 write_ini n_leng=001 max_n=010
 start_saver
-sleep 2
+screenshot_until "$WORK/single.png" "#FF8000" -gt 0
 for shot in 1 2 3; do
     import -window root "$WORK/single.png"
     points=$(pixels_of "$WORK/single.png" "#FF8000")
@@ -71,7 +70,7 @@ end_saver
 
 # Covered and uncovered: the uncovered area shows the background only, with hardly a creature right
 # after, and nothing of the cover; outside it the creatures stay. At 20 steps a second the trails
-# hold hundreds of points, and only a few new heads come in the meantime.
+# soon hold over a thousand points, and only a few new heads come in the meantime.
 halves() {  # creature pixels in the left and the right half of a screenshot
     for x in 0 512; do
         convert "$1" -crop 512x768+$x+0 +repage "$WORK/half.png"
@@ -80,8 +79,7 @@ halves() {  # creature pixels in the left and the right half of a screenshot
 }
 write_ini timer_int=050 n_leng=100 max_n=030 n_size=100
 start_saver
-sleep 7
-import -window root "$WORK/before.png"
+screenshot_until "$WORK/before.png" "#FF8000" -gt 1200
 read -r left right < <(halves "$WORK/before.png")
 # The half with more creatures is covered; the other one is watched.
 if [ "$left" -ge "$right" ]; then cover_x=0 covered_before=$left kept_before=$right
@@ -106,8 +104,7 @@ write_ini timer_int=002 n_leng=100 max_n=030 n_size=100
 start_saver
 sleep 1
 xdotool windowsize "$SAVER_WINDOW" 900 650
-sleep 2
-import -window root "$WORK/small.png"
+screenshot_until "$WORK/small.png" "#FF8000" -gt 100
 convert "$WORK/small.png" -crop 900x650+0+0 +repage "$WORK/inside.png"
 inside=$(pixels_of "$WORK/inside.png" "#FF8000")
 outside=$(($(pixels_of "$WORK/small.png" "#FF8000") - inside))
@@ -115,9 +112,10 @@ echo "900x650: $inside creature pixels inside, $outside outside"
 [ "$inside" -gt 100 ] || fail "no creatures in the smaller window"
 [ "$outside" -eq 0 ] || fail "$outside creature pixels outside the smaller window"
 xdotool windowsize "$SAVER_WINDOW" 1024 768
-sleep 0.3
-import -window root "$WORK/grown.png"
-grown=$(($(pixels_of "$WORK/grown.png" "#FF8000") + $(pixels_of "$WORK/grown.png" "#0000A0")))
-[ "$grown" -eq "$total" ] || fail "the grown window shows other colours than background and creatures"
+grown_fully() {
+    import -window root "$WORK/grown.png"
+    [ $(($(pixels_of "$WORK/grown.png" "#FF8000") + $(pixels_of "$WORK/grown.png" "#0000A0"))) -eq "$total" ]
+}
+wait_until grown_fully || fail "the grown window shows other colours than background and creatures"
 end_saver
 echo "PASS"

@@ -5,6 +5,7 @@
 # With /c the pointer shows over the dialog and hides over the saver that follows it.
 # Arguments: the program, then the wayland_pointer helper.
 set -euo pipefail
+source "$(dirname "$0")/wait_until.sh"
 
 fail() { echo "FAIL: $*" >&2; tail -20 "$WORK/stderr" "$WORK/sway.log" 2>/dev/null >&2; exit 1; }
 
@@ -125,16 +126,23 @@ saver_ends_cleanly() {
 # Pixels of one colour (#RRGGBB) in a histogram that convert printed.
 colour_count() { awk -v want=" $2 " 'index($0, want) { sub(":", "", $1); n += $1 } END { print n + 0 }' <<<"$1"; }
 
-# Background and creatures only: the window covers the output, and no pointer is drawn over it.
-output_shows_the_saver() {
-    local output=$1 shot="$WORK/$1.png" total
-    desktop grim ${2:+-c} -o "$output" - >"$shot"
+# Takes a screenshot of an output (with the pointer when $2 is given) and counts its pixels into the
+# caller's total, background, creatures and colours; true once the saver covers it with creatures.
+count_saver_pixels() {
+    local shot="$WORK/$1.png" histogram
+    desktop grim ${2:+-c} -o "$1" - >"$shot"
     total=$(identify -format '%w %h' "$shot" | awk '{ print $1 * $2 }')
-    local histogram colours background creatures
     histogram=$(convert "$shot" -format %c histogram:info:-)
     colours=$(wc -l <<<"$histogram")
     background=$(colour_count "$histogram" "#0000A0")
     creatures=$(colour_count "$histogram" "#00FF00")
+    [ "$background" -gt $((total * 9 / 10)) ] && [ "$creatures" -gt 20 ]
+}
+
+# Background and creatures only: the window covers the output, and no pointer is drawn over it.
+output_shows_the_saver() {
+    local output=$1 total background creatures colours
+    wait_until count_saver_pixels "$@" || true
     echo "$output${2:+ with the pointer}: background $background, creatures $creatures of $total pixels, $colours colours"
     [ "$background" -gt $((total * 9 / 10)) ] || fail "$output is not covered by the saver"
     [ "$creatures" -gt 20 ] || fail "no creatures on $output"

@@ -3,6 +3,7 @@
 # X_SCREEN, when set, is the screen Xvfb makes (WIDTHxHEIGHTxDEPTH).
 
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
 
 fail() { echo "FAIL: $*" >&2; cat "$WORK/stderr" 2>/dev/null >&2; exit 1; }
 
@@ -51,6 +52,28 @@ wait_for_exit() {
 pixels_of() {
     convert "$1" -format %c histogram:info:- |
         awk -v want="$2" 'toupper($3) == toupper(want) { sub(":", "", $1); n += $1 } END { print n + 0 }'
+}
+
+# Takes screenshots into the file $1 until, for every "COLOUR TEST NUMBER" that follows, the count of
+# that colour's pixels passes [ count TEST NUMBER ] (#RRGGBB; -gt, -lt, -eq...); "-crop WxH+X+Y" right
+# after the file keeps only that part of the screen. After the poll's time it gives up without
+# failing: the checks that follow, on the last screenshot, say what is wrong.
+screenshot_until() {
+    wait_until screenshot_shows "$@" || true
+}
+
+screenshot_shows() {
+    local shot=$1
+    shift
+    import -window root "$shot"
+    if [ "${1:-}" = -crop ]; then
+        convert "$shot" -crop "$2" +repage "$shot"
+        shift 2
+    fi
+    while [ $# -ge 3 ]; do
+        test "$(pixels_of "$shot" "$1")" "$2" "$3" || return 1
+        shift 3
+    done
 }
 
 # Starts openbox and waits until it manages the screen, for tests that need focus and activation.

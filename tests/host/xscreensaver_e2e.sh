@@ -13,7 +13,10 @@ chmod 711 "$WORK"
 HOME_DIR="$WORK/home"
 mkdir -p "$HOME_DIR/bin" "$HOME_DIR/runtime"
 chmod 700 "$HOME_DIR/runtime"
-cp "$PROGRAM" "$HOME_DIR/bin/tavscr"
+# Named by its full path: the daemon puts its own folder of display modes first in the PATH, where
+# an installed package keeps another copy.
+COPY="$HOME_DIR/bin/tavscr"
+cp "$PROGRAM" "$COPY"
 cat >"$HOME_DIR/bin/tavscr.ini" <<'INI'
 [Control]
 max_n=030
@@ -21,7 +24,7 @@ fission=100
 const_color_r=256
 back_color_b=160
 INI
-cat >"$HOME_DIR/.xscreensaver" <<'CONFIG'
+cat >"$HOME_DIR/.xscreensaver" <<CONFIG
 timeout:	0:30:00
 cycle:		0:00:00
 lock:		False
@@ -31,7 +34,7 @@ splash:		False
 fade:		False
 unfade:		False
 dpmsEnabled:	False
-programs:	"タボリン" tavscr --root \n
+programs:	"タボリン" $COPY --root \n
 CONFIG
 chown -R $USER_ID:$USER_ID "$HOME_DIR"
 LOG="$HOME_DIR/daemon.log"
@@ -60,7 +63,7 @@ start_daemon() {
 
 # The copies that the daemon started, from its log.
 copies() {
-    grep -o 'forked "tavscr --root" in pid [0-9]*' "$LOG" | awk '{ print $NF }'
+    grep -F "forked \"$COPY --root\" in pid " "$LOG" | grep -o 'in pid [0-9]*' | awk '{ print $NF }'
 }
 
 # True while the process lives; one that ended but was not reaped yet counts as ended.
@@ -88,21 +91,14 @@ activate() {
         sleep 0.1
     done
     [ "$(copies | wc -l)" -eq "$1" ] || fail_with_log "$(copies | wc -l) copies instead of $1"
-    for _ in $(seq 50); do
-        import -window root "$WORK/shot.png"
-        if [ "$(pixels_of "$WORK/shot.png" "#0000A0")" -gt $((1280 * 800 * 9 / 10)) ]; then
-            sleep 2  # for the creatures to grow
-            import -window root "$WORK/shot.png"
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail_with_log "the background did not cover the screen"
+    local cover=$((1280 * 800 * 9 / 10))
+    screenshot_until "$WORK/shot.png" "#0000A0" -gt $cover
+    [ "$(pixels_of "$WORK/shot.png" "#0000A0")" -gt $cover ] || fail_with_log "the background did not cover the screen"
 }
 
-# Creatures on the background and nothing else, in one part of the last screenshot (WxH+X+Y).
+# Creatures on the background and nothing else, in one part of the screen (WxH+X+Y).
 expect_creatures_in() {
-    convert "$WORK/shot.png" -crop "$1" +repage "$WORK/part.png"
+    screenshot_until "$WORK/part.png" -crop "$1" "#FFFF00" -gt 20
     local total background creatures
     total=$(identify -format '%w*%h' "$WORK/part.png")
     total=$((total))
@@ -118,6 +114,7 @@ expect_copies_running() {
     local pid
     for pid in $(copies); do
         running "$pid" || fail_with_log "copy $pid ended early"
+        [ "$(readlink "/proc/$pid/exe")" = "$COPY" ] || fail_with_log "copy $pid runs $(readlink "/proc/$pid/exe")"
         if grep -w "pid $pid" "$LOG" | grep -v forked >&2; then fail_with_log "the daemon reports on copy $pid"; fi
     done
 }

@@ -29,8 +29,9 @@ TEST_P(SignalNotifierTest, SignalBeforeTheLoopEndsTheLoopOnceItRuns)
     EXPECT_EQ(QCoreApplication::exec(), signal_number);
 }
 
+// Named here, not taken from the program's own list, so that a signal left out of it shows.
 INSTANTIATE_TEST_SUITE_P(EachTerminationSignal, SignalNotifierTest,
-                         testing::ValuesIn(termination_signals),
+                         testing::Values(SIGTERM, SIGINT, SIGHUP),
                          [](const testing::TestParamInfo<int>& info) {
                              return std::string(sigabbrev_np(info.param));
                          });

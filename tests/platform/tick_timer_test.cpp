@@ -3,8 +3,12 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <chrono>
 #include <cstdint>
+#include <numeric>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/tick_schedule.h"
@@ -43,6 +47,23 @@ INSTANTIATE_TEST_SUITE_P(
         ScheduleCase{"zero_interval_counts_as_one", 0, 8, {5}, {5}}),
     [](const auto& info) { return info.param.name; });
 
+// The ticks that each wake-up of a timer ran, as they come.
+struct WakeUps {
+    explicit WakeUps(TickTimer& timer)
+    {
+        QObject::connect(&timer, &TickTimer::timeout, &timer, [this] { ++running; });
+        QObject::connect(&timer, &TickTimer::ticks_done, &timer, [this] {
+            ticks.push_back(running);
+            running = 0;
+        });
+    }
+    WakeUps(const WakeUps&) = delete;
+    WakeUps& operator=(const WakeUps&) = delete;
+
+    std::vector<int> ticks;  // one entry per wake-up
+    int running = 0;         // ticks of the wake-up under way
+};
+
 // What a timer with a 16 ms frame did in 300 ms of the event loop.
 struct TimerRun {
     int ticks = 0;
@@ -53,16 +74,14 @@ struct TimerRun {
 TimerRun run_timer(int interval_ms)
 {
     TickTimer timer(16);
-    TimerRun run;
-    QObject::connect(&timer, &TickTimer::timeout, &timer, [&run] { ++run.ticks; });
-    QObject::connect(&timer, &TickTimer::ticks_done, &timer, [&run] { ++run.wake_ups; });
+    const WakeUps wake_ups(timer);
     QElapsedTimer clock;
     clock.start();
     timer.start(interval_ms);
     QTest::qWait(300);
     timer.stop();
-    run.elapsed_ms = clock.elapsed();
-    return run;
+    return TimerRun{std::accumulate(wake_ups.ticks.begin(), wake_ups.ticks.end(), 0),
+                    static_cast<int>(wake_ups.ticks.size()), clock.elapsed()};
 }
 
 TEST(TickTimer, AnIntervalBelowAFrameRunsSeveralTicksPerWakeUp)
@@ -81,6 +100,42 @@ TEST(TickTimer, AnIntervalAboveAFrameWakesOncePerInterval)
     EXPECT_LE(run.wake_ups, run.elapsed_ms / 40 + 1);
     EXPECT_GE(run.ticks, run.wake_ups);
     EXPECT_LE(run.ticks, run.elapsed_ms / 40);
+}
+
+TEST(TickTimer, AWakeUpThatComesLateRunsUpToTwoFramesOfTicks)
+{
+    // 16 ms hold two and a bit ticks of 7 ms: a frame's worth rounds up to 3, so a late wake-up runs 6.
+    TickTimer timer(16);
+    const WakeUps wake_ups(timer);
+    bool held_up = false;
+    QObject::connect(&timer, &TickTimer::ticks_done, &timer, [&held_up] {
+        if (!std::exchange(held_up, true))
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));  // a busy event loop
+    });
+    timer.start(7);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wake_ups.ticks.size() >= 2; }, 5000));
+    EXPECT_EQ(wake_ups.ticks[1], 6) << "at least 8 ticks fell due while the loop was held up";
+}
+
+TEST(TickTimer, ANewIntervalCountsItsTicksFromTheRestart)
+{
+    TickTimer timer(64);
+    timer.start(1);
+    QTest::qWait(300);
+
+    const WakeUps wake_ups(timer);
+    QElapsedTimer since_restart;
+    qint64 first_wake_up_ms = 0;
+    QObject::connect(&timer, &TickTimer::ticks_done, &timer, [&] {
+        if (wake_ups.ticks.size() == 1)
+            first_wake_up_ms = since_restart.elapsed();
+    });
+    since_restart.start();
+    timer.start(2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !wake_ups.ticks.empty(); }, 5000));
+    // The 300 ms before the restart would owe a full burst of 64.
+    EXPECT_GE(wake_ups.ticks[0], 1);
+    EXPECT_LE(wake_ups.ticks[0], first_wake_up_ms / 2) << "ticks due " << first_wake_up_ms << " ms after the restart";
 }
 
 TEST(TickTimer, ATickThatStopsTheTimerIsTheLastOfItsBurst)

@@ -115,6 +115,10 @@ void Form1::paintEvent(QPaintEvent* event)
     drawing->paint(event->region());
 }
 
+// QWidget repaints a window that takes or loses the focus, which would wipe every creature.
+void Form1::focusInEvent(QFocusEvent*) {}
+void Form1::focusOutEvent(QFocusEvent*) {}
+
 void Form1::resizeEvent(QResizeEvent*)
 {
     if (!drawing)

@@ -1,0 +1,202 @@
+// Form1 on a real X server at full load shows, pixel by pixel, the same ticks replayed in order.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+#include <xcb/xcb.h>
+
+#include "platform/point_pixel.h"
+#include "platform/x11_connection.h"
+#include "platform/xcb_reply.h"
+#include "settings/settings.h"
+#include "sim/animation_tick.h"
+#include "sim/clock_mixed_random.h"
+#include "sim/creatures.h"
+#include "sim/recording_surface.h"
+#include "sim/world.h"
+#include "ui/saver/form1.h"
+
+namespace tavscr {
+namespace {
+
+constexpr std::uint64_t ticks_to_run = 1500;
+
+Settings full_load(std::int16_t color_flg)
+{
+    Settings settings;
+    settings.timer_int = 1;
+    settings.max_n = 50;
+    settings.fission = 100;
+    settings.n_leng = 100;
+    settings.n_size = 30;
+    settings.color_flg = color_flg;
+    settings.const_color_r = 256;
+    settings.const_color_g = 128;
+    settings.back_color_b = 160;
+    return settings;
+}
+
+// The program's own generator on a clock that stands still: the same draws on every run.
+ClockMixedRandom seeded_random()
+{
+    return ClockMixedRandom([] { return std::uint64_t{20240607}; });
+}
+
+QRgb to_rgb(Color color) { return qRgb(red_of(color), green_of(color), blue_of(color)); }
+
+// Counts the paint events of a window: each fills an area with the background, which the replay
+// knows nothing of.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget& window) { window.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The window's pixels as the X server has them, once it has handled everything Qt sent.
+QImage window_pixels(const Form1& form1, QSize size)
+{
+    xcb_connection_t* connection = qt_x11_connection();
+    const auto window = static_cast<xcb_window_t>(form1.winId());
+    const auto reply = take_reply(xcb_get_image_reply(
+        connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, static_cast<std::uint16_t>(size.width()),
+                      static_cast<std::uint16_t>(size.height()), ~0u),
+        nullptr));
+    // A 24-bit TrueColor screen, as the test's server has it, keeps 0xRRGGBB in 32 bits a pixel.
+    if (!reply || reply->depth != 24 ||
+        xcb_get_image_data_length(reply.get()) != size.width() * size.height() * 4)
+        return {};
+    return QImage(xcb_get_image_data(reply.get()), size.width(), size.height(), size.width() * 4,
+                  QImage::Format_RGB32)
+        .copy();
+}
+
+// The same start and ticks on a recording surface of the window's size, each point drawn in order
+// into a picture by the window's own rule from twips to pixels.
+QImage replay(const Settings& settings, std::uint64_t ticks, const Surface& window, double twips_per_pixel,
+              QSize size)
+{
+    World world;
+    world.cur_n = 1;
+    ClockMixedRandom random = seeded_random();
+    test::RecordingSurface recording(window.inner_width(), window.inner_height());
+    init_creatures(world, settings, recording, random);
+    for (std::uint64_t i = 0; i < ticks; ++i)
+        animation_tick(world, settings, recording, random);
+
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(to_rgb(recording.backgrounds.back()));
+    for (const test::Point& point : recording.points)
+        if (const auto pixel = point_pixel(point.x, point.y, twips_per_pixel, size))
+            picture.setPixel(*pixel, to_rgb(point.color));
+    return picture;
+}
+
+// Pixels that differ, with the first few of them described.
+struct Differences {
+    int count = 0;
+    std::string first;
+};
+
+Differences differences(const QImage& seen, const QImage& expected)
+{
+    Differences found;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb want = expected.pixel(x, y) & 0xFFFFFF;
+            const QRgb got = seen.pixel(x, y) & 0xFFFFFF;
+            if (want == got || ++found.count > 5)
+                continue;
+            found.first += QStringLiteral(" (%1,%2) %3 not %4")
+                               .arg(x)
+                               .arg(y)
+                               .arg(got, 6, 16, QLatin1Char('0'))
+                               .arg(want, 6, 16, QLatin1Char('0'))
+                               .toStdString();
+        }
+    return found;
+}
+
+int pixels_not_of(const QImage& picture, QRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += (picture.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF);
+    return count;
+}
+
+class SaverScreenTest : public testing::TestWithParam<std::int16_t> {};
+
+TEST_P(SaverScreenTest, EveryPixelIsWhatTheTicksDrewInOrder)
+{
+    const Settings settings = full_load(GetParam());
+    World world;
+    world.cur_n = 1;
+    ClockMixedRandom random = seeded_random();
+    MouseMoveRule rule;
+    Form1 form1(settings, world, random, rule, *QGuiApplication::primaryScreen());
+    ASSERT_TRUE(form1.draws_directly()) << "needs Qt on a real X server";
+    form1.Timer1->stop();  // no tick before the start below
+
+    const PaintCounter exposures(form1);
+    form1.show_saver();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return exposures.paints > 0; }, 30000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1, 30000));
+    const int first_paints = exposures.paints;
+    const QSize size = (QSizeF(form1.size()) * form1.devicePixelRatioF()).toSize();
+    const double twips_per_pixel = form1.twips_per_pixel() / form1.devicePixelRatioF();
+
+    QSignalSpy wake_ups(form1.Timer1, &TickTimer::ticks_done);
+    init_creatures(world, settings, form1.surface(), random);
+    form1.apply_timer_interval();
+    const auto run_until = [&form1](std::uint64_t ticks) {
+        return QTest::qWaitFor([&] { return form1.tick_count() >= ticks; }, 60000);
+    };
+    ASSERT_TRUE(run_until(ticks_to_run));
+    // A window beside the screen takes the focus and gives it back: nothing is uncovered, so the
+    // trails drawn before it, which the last 100 ticks have not wiped yet, stay.
+    QWidget other;
+    other.setGeometry(form1.width() + 100, 0, 50, 50);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other, 30000));
+    form1.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1, 30000));
+    ASSERT_TRUE(run_until(form1.tick_count() + 20));
+    form1.Timer1->stop();  // between wake-ups, so every tick run so far has been sent
+
+    EXPECT_EQ(exposures.paints, first_paints) << "the window was painted again while it ran";
+    ASSERT_GE(wake_ups.count(), 10);
+    ASSERT_GE(form1.tick_count(), 4u * static_cast<std::uint64_t>(wake_ups.count())) << "several ticks a wake-up";
+    const QImage seen = window_pixels(form1, size);
+    ASSERT_EQ(seen.size(), size) << "a 24-bit TrueColor screen";
+    const QImage expected = replay(settings, form1.tick_count(), form1.surface(), twips_per_pixel, size);
+    const Color background = make_color(settings.back_color_r, settings.back_color_g, settings.back_color_b);
+    ASSERT_GT(pixels_not_of(expected, to_rgb(background)), 2000) << "creatures to compare";
+
+    const Differences found = differences(seen, expected);
+    EXPECT_EQ(found.count, 0) << "after " << form1.tick_count() << " ticks in " << wake_ups.count()
+                              << " wake-ups:" << found.first;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachColourMode, SaverScreenTest, testing::Values(0, 1, 2),
+                         [](const testing::TestParamInfo<std::int16_t>& info) {
+                             return "color_flg_" + std::to_string(info.param);
+                         });
+
+}  // namespace
+}  // namespace tavscr
