@@ -21,14 +21,26 @@ open_about_box() {
 
 # Until the background covers most of the screen; the saver draws straight on it.
 wait_for_saver_on_screen() {
-    local total=$((1024 * 768)) shown=0
-    for _ in $(seq 50); do
-        import -window root "$WORK/shot.png"
-        shown=$(pixels_of "$WORK/shot.png" "#0000A0")
-        [ "$shown" -gt $((total * 9 / 10)) ] && return 0
-        sleep 0.1
-    done
-    fail "the saver does not cover the screen after the dialog was destroyed ($shown of $total pixels)"
+    local total=$((1024 * 768))
+    screenshot_until "$WORK/shot.png" "#0000A0" -gt $((total * 9 / 10))
+    local shown
+    shown=$(pixels_of "$WORK/shot.png" "#0000A0")
+    [ "$shown" -gt $((total * 9 / 10)) ] ||
+        fail "the saver does not cover the screen after the dialog was destroyed ($shown of $total pixels)"
+}
+
+about_box_shows() {
+    xdotool search --onlyvisible --name "^ヴァージョン情報\$" >/dev/null
+}
+
+about_box_gone() {
+    ! about_box_shows
+}
+
+# The message box is the one window of the dialog's name that is not the dialog.
+find_message_box() {
+    BOX=$(xdotool search --onlyvisible --name "^タボリンの動作環境\$" | grep -vx "$DIALOG" | head -1) || true
+    [ -n "$BOX" ]
 }
 
 end_saver_with_a_key() {
@@ -53,11 +65,7 @@ unchanged_file
 start_dialog
 open_about_box
 xdotool windowclose "$ABOUT"
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^ヴァージョン情報\$" >/dev/null || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name "^ヴァージョン情報\$" >/dev/null && fail "the About box still shows"
+wait_until about_box_gone || fail "the About box still shows"
 kill -0 "$SAVER" || fail "destroying the About box ended the program"
 wait_for_window "タボリンの動作環境" >/dev/null
 xdotool windowactivate --sync "$DIALOG" 2>/dev/null || true
@@ -71,7 +79,7 @@ start_dialog
 open_about_box
 xdotool windowclose "$DIALOG"
 wait_for_saver_on_screen
-xdotool search --onlyvisible --name "^ヴァージョン情報\$" >/dev/null && fail "the About box outlived its dialog"
+about_box_shows && fail "the About box outlived its dialog"
 end_saver_with_a_key
 unchanged_file
 
@@ -79,12 +87,7 @@ unchanged_file
 rm "$WORK/tavscr.ini" && mkdir "$WORK/tavscr.ini"
 start_dialog --back-color-flg 1 --back-color-b 160
 xdotool key alt+c
-for _ in $(seq 50); do
-    BOX=$(xdotool search --onlyvisible --name "^タボリンの動作環境\$" | grep -vx "$DIALOG" | head -1) || true
-    [ -n "$BOX" ] && break
-    sleep 0.1
-done
-[ -n "$BOX" ] || fail "no message box for the refused save"
+wait_until find_message_box || fail "no message box for the refused save"
 xdotool windowclose "$BOX"
 wait_for_saver_on_screen
 end_saver_with_a_key

@@ -31,12 +31,13 @@ quarters_and_strays() {
     echo $((640 * 480 - $(pixels_of "$WORK/shot.png" "#FFFF00") - $(pixels_of "$WORK/shot.png" "#0000A0")))
 }
 
-for _ in $(seq 40); do
+every_quarter_without_strays() {
     read -r top_left top_right bottom_left bottom_right strays < <(quarters_and_strays)
     [ "$top_left" -gt 0 ] && [ "$top_right" -gt 0 ] && [ "$bottom_left" -gt 0 ] && [ "$bottom_right" -gt 0 ] &&
-        [ "$strays" -eq 0 ] && break
-    sleep 0.25
-done
+        [ "$strays" -eq 0 ]
+}
+
+wait_until every_quarter_without_strays || true
 echo "creature pixels by quarter: $top_left $top_right $bottom_left $bottom_right; others: $strays"
 [ "$strays" -eq 0 ] || fail "pixels neither background nor creature: the background does not cover the screen"
 for count in "$top_left" "$top_right" "$bottom_left" "$bottom_right"; do

@@ -51,6 +51,8 @@ protected:
     void TearDown() override
     {
         fs::permissions(program, fs::perms(0755));
+        // QTemporaryDir cannot remove a name that is not UTF-8; the file system's own names can.
+        fs::remove_all(root);
     }
 
     static void make_file(const fs::path& path, fs::perms mode)
