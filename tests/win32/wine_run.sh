@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine in the given prefix (wine_run.sh PREFIX PROGRAM [ARGUMENTS...]),
+# making the prefix first when it is not there yet; the program's exit status is the script's.
+set -euo pipefail
+prefix=$1
+shift
+if [ ! -e "$prefix/.ready" ]; then
+    exec 9>"$prefix.lock"
+    flock 9
+    # Wine's processes started on the way would hold the lock for as long as they run.
+    [ -e "$prefix/.ready" ] || "$(dirname "$0")/wine_prefix.sh" new "$prefix" 9>&-
+    exec 9>&-
+fi
+export WINEPREFIX=$prefix WINEDEBUG=-all
+unset DISPLAY WAYLAND_DISPLAY
+# msvcrt writes text with CRLF; readers here, gtest's test discovery among them, expect LF.
+wine "$@" | sed 's/\r$//'
