@@ -7,7 +7,7 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "platform/x11_window_surface.h"
+#include "x11/x11_window_surface.h"
 #include "ui/saver/canvas_surface.h"
 
 namespace tavscr {

@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
-#include "platform/private_folder.h"
-#include "sim/round_even.h"
+#include "posix/private_folder.h"
+#include "numbers/round_even.h"
 
 namespace tavscr {
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/instance_lock.h"
+#include "qt/instance_lock.h"
 #include "startup/display_depth.h"
 #include "startup/host_run.h"
 #include "startup/program.h"

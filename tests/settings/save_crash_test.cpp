@@ -19,7 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/file_bytes.h"
+#include "file_bytes.h"
 #include "settings/settings_file.h"
 
 namespace tavscr {

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/file_bytes.h"
+#include "file_bytes.h"
 
 namespace tavscr {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "sim/color.h"
-#include "sim/round_even.h"
+#include "numbers/round_even.h"
 
 namespace tavscr::soak {
 namespace {

@@ -6,7 +6,7 @@
 #include "ui/saver/qt_saver_surface.h"
 
 #ifdef TAVSCR_HAVE_XCB
-#include "platform/x11_connection.h"
+#include "x11/x11_connection.h"
 #include "ui/saver/x11_saver_surface.h"
 #endif
 

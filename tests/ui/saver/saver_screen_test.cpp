@@ -11,9 +11,9 @@
 #include <string>
 #include <xcb/xcb.h>
 
-#include "platform/point_pixel.h"
-#include "platform/x11_connection.h"
-#include "platform/xcb_reply.h"
+#include "qt/point_pixel.h"
+#include "x11/x11_connection.h"
+#include "x11/xcb_reply.h"
 #include "settings/settings.h"
 #include "sim/animation_tick.h"
 #include "sim/clock_mixed_random.h"

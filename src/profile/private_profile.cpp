@@ -1,0 +1,48 @@
+// Profile read and write over a file; a save changes the whole file or nothing of it.
+#include "profile/private_profile.h"
+
+#include <algorithm>
+
+#include "posix/file_save.h"
+#include "profile/profile_text.h"
+#include "posix/regular_file.h"
+
+namespace tavscr {
+namespace {
+
+// Anything larger is not a settings file; parsing it would only cost memory.
+constexpr std::size_t max_profile_bytes = std::size_t{1} * 1024 * 1024;  // settings fill a few hundred bytes
+
+}  // namespace
+
+std::string get_private_profile_string(std::string_view section, std::string_view key,
+                                       std::string_view default_text, std::size_t size,
+                                       const std::filesystem::path& file)
+{
+    RegularFile contents = read_regular_file(file, max_profile_bytes);
+    std::string result(default_text);
+    if (contents.status == RegularFile::Status::read) {
+        result = ProfileText(std::move(contents.bytes)).value(section, key).value_or(result);
+    }
+    result.resize(std::min(result.size(), size > 0 ? size - 1 : 0));
+    return result;
+}
+
+ProfileWriteResult write_private_profile_strings(const std::filesystem::path& file,
+                                                 std::string_view section,
+                                                 std::span<const ProfileEntry> entries,
+                                                 const FileWrites& writes)
+{
+    const RegularFile old = read_regular_file(file, max_profile_bytes);
+    if (old.status != RegularFile::Status::read && old.status != RegularFile::Status::missing) {
+        // Replacing a file we could not read would lose whatever else it holds.
+        return {false, old.reason()};
+    }
+    ProfileText text(old.bytes);
+    for (const ProfileEntry& entry : entries) {
+        text.set_value(section, entry.key, entry.value);
+    }
+    return save_file(file, text.bytes(), old, writes);
+}
+
+}  // namespace tavscr
