@@ -7,12 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace tavscr {
+#include "profile/write_result.h"
 
-struct WriteResult {
-    bool ok = false;
-    std::string reason;  // why it failed, for the user; empty on success
-};
+namespace tavscr {
 
 class FileWrites {
 public:

@@ -1,9 +1,11 @@
 // Creating a missing folder chain, each folder for its owner only.
-#include "posix/private_folder.h"
+#include "profile/private_folder.h"
 
 #include <sys/stat.h>
 
 #include <cerrno>
+
+#include "posix/file_writes.h"
 
 namespace tavscr {
 

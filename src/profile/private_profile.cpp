@@ -3,9 +3,8 @@
 
 #include <algorithm>
 
-#include "posix/file_save.h"
+#include "profile/profile_file.h"
 #include "profile/profile_text.h"
-#include "posix/regular_file.h"
 
 namespace tavscr {
 namespace {
@@ -19,10 +18,10 @@ std::string get_private_profile_string(std::string_view section, std::string_vie
                                        std::string_view default_text, std::size_t size,
                                        const std::filesystem::path& file)
 {
-    RegularFile contents = read_regular_file(file, max_profile_bytes);
+    const ProfileFile contents(file, max_profile_bytes);
     std::string result(default_text);
-    if (contents.status == RegularFile::Status::read) {
-        result = ProfileText(std::move(contents.bytes)).value(section, key).value_or(result);
+    if (contents.status() == ProfileFile::Status::read) {
+        result = ProfileText(contents.bytes()).value(section, key).value_or(result);
     }
     result.resize(std::min(result.size(), size > 0 ? size - 1 : 0));
     return result;
@@ -31,18 +30,18 @@ std::string get_private_profile_string(std::string_view section, std::string_vie
 ProfileWriteResult write_private_profile_strings(const std::filesystem::path& file,
                                                  std::string_view section,
                                                  std::span<const ProfileEntry> entries,
-                                                 const FileWrites& writes)
+                                                 const FileWrites* writes)
 {
-    const RegularFile old = read_regular_file(file, max_profile_bytes);
-    if (old.status != RegularFile::Status::read && old.status != RegularFile::Status::missing) {
+    const ProfileFile old(file, max_profile_bytes);
+    if (old.status() == ProfileFile::Status::unusable) {
         // Replacing a file we could not read would lose whatever else it holds.
         return {false, old.reason()};
     }
-    ProfileText text(old.bytes);
+    ProfileText text(old.bytes());
     for (const ProfileEntry& entry : entries) {
         text.set_value(section, entry.key, entry.value);
     }
-    return save_file(file, text.bytes(), old, writes);
+    return old.save(text.bytes(), writes);
 }
 
 }  // namespace tavscr

@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "posix/file_writes.h"
+#include "profile/profile_file.h"
+#include "profile/write_result.h"
 
 namespace tavscr {
 
@@ -24,11 +25,12 @@ struct ProfileEntry {
 
 using ProfileWriteResult = WriteResult;
 
-// Sets every entry in one save of the file (see save_file): a failure leaves the old file as it was.
-// Only a regular file of at most 1 MiB that can be read is replaced, since the rest of it must stay.
+// Sets every entry in one save of the file (see ProfileFile::save): a failure leaves the old file as
+// it was. Only a regular file of at most 1 MiB that can be read is replaced, since the rest of it must
+// stay. writes: the platform's own calls when null.
 ProfileWriteResult write_private_profile_strings(const std::filesystem::path& file,
                                                  std::string_view section,
                                                  std::span<const ProfileEntry> entries,
-                                                 const FileWrites& writes = FileWrites());
+                                                 const FileWrites* writes = nullptr);
 
 }  // namespace tavscr

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "posix/private_folder.h"
+#include "profile/private_folder.h"
 #include "numbers/round_even.h"
 
 namespace tavscr {

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <string>
 
+#include "posix/file_writes.h"
 #include "profile/private_profile.h"
 #include "profile/profile_text.h"
 #include "posix/unprivileged_child.h"
@@ -25,7 +26,7 @@ inline const std::string new_bytes = "; mine\r\n[Control]\r\nmax_n = 010\r\nfiss
 
 inline ProfileWriteResult save(const std::filesystem::path& file, const FileWrites& writes = FileWrites())
 {
-    return write_private_profile_strings(file, "Control", entries, writes);
+    return write_private_profile_strings(file, "Control", entries, &writes);
 }
 
 // What a save of the entries makes of a file that held before.

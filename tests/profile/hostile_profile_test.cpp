@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include <string>
 
 #include "file_bytes.h"
+#include "scratch_folder.h"
 
 namespace tavscr {
 namespace {
@@ -65,8 +64,8 @@ std::array<Case, 6> hostile_files()
 
 TEST(HostileProfile, IsReadAndSavedWithEveryOtherByteKept)
 {
-    const QTemporaryDir temp;
-    const fs::path ini = fs::path(temp.path().toStdString()) / "tavscr.ini";
+    const testing::ScratchFolder temp;
+    const fs::path ini = temp.path() / "tavscr.ini";
     const std::array<ProfileEntry, 1> entry = {{{"max_n", "010"}}};
     for (const Case& c : hostile_files()) {
         write_bytes(ini, c.before);

@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include <array>
 #include <filesystem>
 #include <iterator>
 #include <string>
 
 #include "file_bytes.h"
+#include "scratch_folder.h"
 #include "posix/unprivileged_child.h"
 
 #include <sys/stat.h>
@@ -27,7 +26,7 @@ constexpr std::size_t limit_bytes = std::size_t{1} * 1024 * 1024;
 
 class PrivateProfile : public ::testing::Test {
 protected:
-    fs::path dir() const { return fs::path(temp.path().toStdString()); }
+    fs::path dir() const { return temp.path(); }
     fs::path ini() const { return dir() / "tavscr.ini"; }
 
     std::string get(const char* key, std::size_t size = 4) const
@@ -41,7 +40,7 @@ protected:
         return write_private_profile_strings(file, "Control", entries);
     }
 
-    QTemporaryDir temp;
+    testing::ScratchFolder temp;
 };
 
 TEST_F(PrivateProfile, ReadGivesTheDefaultForWhatIsMissing)
