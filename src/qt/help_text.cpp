@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "qt/file_path.h"
 #include "posix/regular_file.h"
+#include "qt/file_path.h"
 
 namespace tavscr {
 namespace {

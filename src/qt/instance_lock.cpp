@@ -6,8 +6,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 
-#include "qt/file_path.h"
 #include "posix/private_temp_folder.h"
+#include "qt/file_path.h"
 
 namespace tavscr {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "sim/color.h"
 #include "numbers/round_even.h"
+#include "sim/color.h"
 
 namespace tavscr {
 namespace {

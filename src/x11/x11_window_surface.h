@@ -7,9 +7,9 @@
 #include <vector>
 #include <xcb/xcb.h>
 
+#include "sim/surface.h"
 #include "x11/x11_image_format.h"
 #include "x11/x11_pixel_format.h"
-#include "sim/surface.h"
 
 namespace tavscr {
 

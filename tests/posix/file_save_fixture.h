@@ -14,9 +14,9 @@
 #include <string>
 
 #include "posix/file_writes.h"
+#include "posix/unprivileged_child.h"
 #include "profile/private_profile.h"
 #include "profile/profile_text.h"
-#include "posix/unprivileged_child.h"
 
 namespace tavscr::testing {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "posix/faulty_writes.h"
 #include "file_bytes.h"
+#include "posix/faulty_writes.h"
 #include "posix/file_save.h"
 #include "posix/file_save_fixture.h"
 #include "posix/regular_file.h"

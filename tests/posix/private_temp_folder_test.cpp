@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "qt/file_path.h"
 #include "posix/private_temp_folder.h"
+#include "qt/file_path.h"
 
 namespace tavscr {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "file_bytes.h"
-#include "scratch_folder.h"
 #include "posix/unprivileged_child.h"
+#include "scratch_folder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "sim/tick_schedule.h"
 #include "qt/tick_timer.h"
+#include "sim/tick_schedule.h"
 
 namespace tavscr {
 namespace {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "sim/color.h"
 #include "numbers/round_even.h"
+#include "sim/color.h"
 
 namespace tavscr::soak {
 namespace {
