@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "platform/file_path.h"
-#include "platform/help_viewer.h"
+#include "qt/file_path.h"
+#include "qt/help_viewer.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "platform/private_profile.h"
+#include "profile/private_profile.h"
 
 namespace {
 

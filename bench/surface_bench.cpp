@@ -7,8 +7,8 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "platform/x11_window_surface.h"
 #include "ui/saver/canvas_surface.h"
+#include "x11/x11_window_surface.h"
 
 namespace tavscr {
 namespace {

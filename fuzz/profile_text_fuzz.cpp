@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/profile_text.h"
+#include "profile/profile_text.h"
 
 namespace {
 

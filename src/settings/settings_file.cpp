@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
-#include "platform/private_folder.h"
-#include "sim/round_even.h"
+#include "numbers/round_even.h"
+#include "profile/private_folder.h"
 
 namespace tavscr {
 

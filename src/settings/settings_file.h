@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/private_profile.h"
+#include "profile/private_profile.h"
 #include "settings/settings.h"
 
 namespace tavscr {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "numbers/round_even.h"
 #include "sim/color.h"
 #include "sim/creatures.h"
-#include "sim/round_even.h"
 
 namespace tavscr {
 namespace {

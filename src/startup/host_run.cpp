@@ -6,24 +6,20 @@
 #include <QScreen>
 #include <cstdio>
 
-#include "startup/settings_loader.h"
-
-#ifdef TAVSCR_HAVE_XCB
-#include "platform/frame_interval.h"
-#include "platform/host_window.h"
-#include "platform/signal_notifier.h"
-#include "platform/tick_timer.h"
-#include "platform/twips_scale.h"
-#include "platform/x11_connection.h"
-#include "platform/x11_window_surface.h"
+#include "qt/frame_interval.h"
+#include "qt/signal_notifier.h"
+#include "qt/tick_timer.h"
+#include "qt/twips_scale.h"
 #include "sim/animation_tick.h"
 #include "sim/creatures.h"
 #include "sim/world.h"
-#endif
+#include "startup/settings_loader.h"
+#include "x11/host_window.h"
+#include "x11/x11_connection.h"
+#include "x11/x11_window_surface.h"
 
 namespace tavscr {
 
-#ifdef TAVSCR_HAVE_XCB
 namespace {
 
 // The X server's pixels are device pixels, which high-DPI scaling makes more than Qt's.
@@ -90,11 +86,9 @@ private:
 };
 
 }  // namespace
-#endif
 
 int run_in_host_window(Program& program, const Launch& launch)
 {
-#ifdef TAVSCR_HAVE_XCB
     // First of all, so that a host that ends us while we start is heard as soon as the loop runs.
     SignalNotifier termination(termination_signals);
     xcb_connection_t* connection = qt_x11_connection();
@@ -109,7 +103,6 @@ int run_in_host_window(Program& program, const Launch& launch)
         HostSaver saver(program, connection, host, termination, *screen);
         return QCoreApplication::exec();
     }
-#endif
     std::fprintf(stderr, "tavscr: drawing in a given window needs an X11 display\n");
     return 1;
 }

@@ -1,8 +1,8 @@
 // Everything the program holds for its whole run, owned by start-up and lent to the windows.
 #pragma once
 
-#include "platform/display_cursor.h"
-#include "platform/help_viewer.h"
+#include "qt/display_cursor.h"
+#include "qt/help_viewer.h"
 #include "settings/settings.h"
 #include "sim/clock_mixed_random.h"
 #include "startup/program_paths.h"

@@ -4,9 +4,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "platform/config_folder.h"
-#include "platform/file_path.h"
-#include "platform/program_folder.h"
+#include "posix/config_folder.h"
+#include "qt/file_path.h"
+#include "qt/program_folder.h"
 
 namespace tavscr {
 

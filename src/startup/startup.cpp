@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/instance_lock.h"
+#include "qt/instance_lock.h"
 #include "startup/display_depth.h"
 #include "startup/host_run.h"
 #include "startup/program.h"
@@ -16,8 +16,8 @@
 #include "startup/usage.h"
 #include "ui/dialogs/form3.h"
 #include "ui/saver/end_saver.h"
-#include "ui/saver/saver_windows.h"
 #include "ui/saver/program_icon.h"
+#include "ui/saver/saver_windows.h"
 
 namespace tavscr {
 

@@ -2,8 +2,6 @@
 // and at most one temporary file, which the next save removes.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -19,7 +17,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "platform/file_bytes.h"
+#include "file_bytes.h"
+#include "scratch_folder.h"
 #include "settings/settings_file.h"
 
 namespace tavscr {
@@ -86,8 +85,8 @@ Version save_and_read(const Settings& settings, const fs::path& ini)
 
 TEST(SaveCrash, AKillDuringASaveLeavesTheOldFileOrTheNewOne)
 {
-    const QTemporaryDir temp;
-    const fs::path ini = fs::path(temp.path().toStdString()) / "tavscr.ini";
+    const testing::ScratchFolder temp;
+    const fs::path ini = temp.path() / "tavscr.ini";
     write_bytes(ini, "; kept by every save\r\n[Other]\r\nx=1\r\n\r\n[Control]\r\nmax_n = 7 ; mine\r\n");
     const Settings first;
     const Settings second = other_settings();

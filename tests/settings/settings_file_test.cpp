@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
-#include "platform/file_bytes.h"
+#include "file_bytes.h"
+#include "scratch_folder.h"
 
 namespace tavscr {
 namespace {
@@ -69,7 +68,7 @@ TEST(NumberToText, PadsToTheKeyWidthAfterTheSign)
 
 class SettingsFile : public ::testing::Test {
 protected:
-    fs::path ini() const { return fs::path(temp.path().toStdString()) / "tavscr.ini"; }
+    fs::path ini() const { return temp.path() / "tavscr.ini"; }
 
     // Every member away from its default, so a read that skips one shows.
     static Settings scrambled()
@@ -81,7 +80,7 @@ protected:
         return s;
     }
 
-    QTemporaryDir temp;
+    testing::ScratchFolder temp;
 };
 
 TEST_F(SettingsFile, NoFileGivesEveryDefault)

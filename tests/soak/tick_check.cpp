@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "numbers/round_even.h"
 #include "sim/color.h"
-#include "sim/round_even.h"
 
 namespace tavscr::soak {
 namespace {

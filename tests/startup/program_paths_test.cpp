@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/file_path.h"
+#include "qt/file_path.h"
 #include "startup/program_paths.h"
 
 namespace tavscr {

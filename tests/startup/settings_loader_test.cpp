@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "platform/file_path.h"
+#include "qt/file_path.h"
 #include "startup/settings_loader.h"
 
 namespace tavscr {

@@ -12,10 +12,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/display_cursor.h"
-#include "platform/file_path.h"
-#include "platform/instance_lock.h"
-#include "platform/tick_timer.h"
+#include "qt/display_cursor.h"
+#include "qt/file_path.h"
+#include "qt/instance_lock.h"
+#include "qt/tick_timer.h"
 #include "startup/program.h"
 #include "startup/startup.h"
 #include "ui/dialogs/modal_watch.h"

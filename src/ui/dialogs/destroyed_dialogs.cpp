@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "platform/destroyed_window_watch.h"
+#include "x11/destroyed_window_watch.h"
 
 namespace tavscr {
 

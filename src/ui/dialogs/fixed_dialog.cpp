@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "platform/twips_scale.h"
+#include "qt/twips_scale.h"
 
 namespace tavscr {
 

@@ -7,7 +7,7 @@
 
 #include "ui/dialogs/fixed_dialog.h"
 #include "ui/dialogs/legacy_fonts.h"
-#include "platform/twips_scale.h"
+#include "qt/twips_scale.h"
 
 namespace tavscr {
 

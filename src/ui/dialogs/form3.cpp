@@ -13,8 +13,8 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "platform/file_path.h"
-#include "platform/help_viewer.h"
+#include "qt/file_path.h"
+#include "qt/help_viewer.h"
 #include "settings/settings_file.h"
 #include "sim/color.h"
 #include "sim/world.h"

@@ -18,7 +18,7 @@
 #include "ui/dialogs/focus_scroll_bar.h"
 #include "ui/dialogs/form3_rows.h"
 #include "ui/dialogs/legacy_fonts.h"
-#include "platform/twips_scale.h"
+#include "qt/twips_scale.h"
 
 namespace tavscr {
 

@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-#include "platform/point_pixel.h"
+#include "qt/point_pixel.h"
 
 namespace tavscr {
 

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/display_cursor.h"
-#include "platform/help_viewer.h"
+#include "qt/display_cursor.h"
+#include "qt/help_viewer.h"
 #include "ui/saver/form1.h"
 
 namespace tavscr {

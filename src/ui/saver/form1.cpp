@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "platform/frame_interval.h"
-#include "platform/twips_scale.h"
+#include "qt/frame_interval.h"
+#include "qt/twips_scale.h"
 #include "sim/animation_tick.h"
 #include "sim/creatures.h"
 #include "ui/saver/program_icon.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/tick_timer.h"
+#include "qt/tick_timer.h"
 #include "settings/settings.h"
 #include "sim/random_source.h"
 #include "sim/world.h"

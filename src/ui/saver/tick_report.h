@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/signal_notifier.h"
+#include "qt/signal_notifier.h"
 
 namespace tavscr {
 

@@ -1,8 +1,8 @@
 // The saver's points straight onto its native X window, which Qt never paints.
 #pragma once
 
-#include "platform/x11_window_surface.h"
 #include "ui/saver/saver_surface.h"
+#include "x11/x11_window_surface.h"
 
 namespace tavscr {
 

@@ -9,7 +9,7 @@
 
 #include "qt_print.h"
 #include "ui/dialogs/form2.h"
-#include "platform/twips_scale.h"
+#include "qt/twips_scale.h"
 
 namespace tavscr {
 namespace {

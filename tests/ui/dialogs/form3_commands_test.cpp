@@ -16,8 +16,8 @@
 
 #include "form3_fixture.h"
 #include "modal_watch.h"
-#include "platform/file_path.h"
-#include "platform/private_profile.h"
+#include "qt/file_path.h"
+#include "profile/private_profile.h"
 #include "ui/dialogs/form2.h"
 
 namespace tavscr {

@@ -12,7 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/help_viewer.h"
+#include "qt/help_viewer.h"
 #include "qt_print.h"
 #include "settings/settings.h"
 #include "sim/world.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "form3_fixture.h"
-#include "platform/twips_scale.h"
+#include "qt/twips_scale.h"
 
 namespace tavscr {
 namespace {

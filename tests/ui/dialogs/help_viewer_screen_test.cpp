@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/help_viewer.h"
+#include "qt/help_viewer.h"
 #include "settings/settings.h"
 #include "sim/world.h"
 #include "ui/dialogs/form3.h"

@@ -14,9 +14,9 @@
 
 #include <string>
 
-#include "platform/file_bytes.h"
-#include "platform/file_path.h"
-#include "platform/help_viewer.h"
+#include "file_bytes.h"
+#include "qt/file_path.h"
+#include "qt/help_viewer.h"
 #include "settings/settings.h"
 #include "sim/world.h"
 #include "ui/dialogs/form3.h"

@@ -11,9 +11,7 @@
 #include <string>
 #include <xcb/xcb.h>
 
-#include "platform/point_pixel.h"
-#include "platform/x11_connection.h"
-#include "platform/xcb_reply.h"
+#include "qt/point_pixel.h"
 #include "settings/settings.h"
 #include "sim/animation_tick.h"
 #include "sim/clock_mixed_random.h"
@@ -21,6 +19,8 @@
 #include "sim/recording_surface.h"
 #include "sim/world.h"
 #include "ui/saver/form1.h"
+#include "x11/x11_connection.h"
+#include "x11/xcb_reply.h"
 
 namespace tavscr {
 namespace {

@@ -1,0 +1,37 @@
+// A new version of a file, written beside it and renamed over it only once every byte is on disk.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string_view>
+
+#include "posix/file_descriptor.h"
+#include "posix/file_writes.h"
+
+namespace tavscr {
+
+class AtomicReplace {
+public:
+    // Creates the temporary file in file's folder: one without a name where the file system can,
+    // so that a crash cannot leave it behind. In place of an old file it starts readable by its
+    // owner only, until it has the old file's owner and mode; a new file gets the usual mode.
+    AtomicReplace(std::filesystem::path file, bool replacing, const FileWrites& writes);
+    AtomicReplace(const AtomicReplace&) = delete;
+    AtomicReplace& operator=(const AtomicReplace&) = delete;
+    ~AtomicReplace();  // removes the temporary file unless it has become the file
+
+    int creation_error() const { return error; }  // errno, 0 when the temporary file exists
+
+    // old: the file as it was read, whose owner, group and mode the new one keeps, and which must
+    // still be there unchanged; nullptr when there was none, and none may have appeared.
+    WriteResult commit(std::string_view bytes, const struct stat* old, const FileWrites& writes);
+
+private:
+    std::filesystem::path file;
+    std::filesystem::path temporary;  // its name, once it has one, until it has the file's
+    FileDescriptor fd;
+    int error = 0;
+};
+
+}  // namespace tavscr

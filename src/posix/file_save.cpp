@@ -1,0 +1,42 @@
+// The choice between replacing a file atomically and updating it in place, and what is refused.
+#include "posix/file_save.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "posix/atomic_replace.h"
+#include "posix/in_place_update.h"
+#include "posix/link_target.h"
+#include "posix/temporary_files.h"
+
+namespace tavscr {
+
+WriteResult save_file(const std::filesystem::path& file, std::string_view bytes, const RegularFile& old,
+                      const FileWrites& writes)
+{
+    const bool replacing = old.status == RegularFile::Status::read;
+    if (replacing) {
+        const mode_t mode = old.info.st_mode;
+        if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+            char octal[8];
+            std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(mode & 07777));
+            return {false, std::string("the file is read-only (mode ") + octal + ")"};
+        }
+        if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
+            return {false, failure_reason("no permission to write the file", errno)};
+    }
+    const LinkTarget target = link_target(file);
+    if (!target.refusal.empty())
+        return {false, target.refusal};
+    remove_stale_temporaries(target.file);
+    AtomicReplace replacement(target.file, replacing, writes);
+    const int error = replacement.creation_error();
+    if (replacing && (error == EACCES || error == EPERM))
+        return update_in_place(target.file, bytes, old, writes);
+    return replacement.commit(bytes, replacing ? &old.info : nullptr, writes);
+}
+
+}  // namespace tavscr

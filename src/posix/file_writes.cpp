@@ -1,0 +1,60 @@
+// The system's own write calls, and a write loop that checks every byte.
+#include "posix/file_writes.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace tavscr {
+
+ssize_t FileWrites::pwrite(int fd, const void* data, std::size_t size, off_t offset) const
+{
+    return ::pwrite(fd, data, size, offset);
+}
+
+int FileWrites::fsync(int fd) const
+{
+    return ::fsync(fd);
+}
+
+// Not posix_fallocate: where the file system has no fallocate, glibc imitates it by reading
+// through the descriptor, which a save opens for writing only.
+int FileWrites::allocate(int fd, off_t length) const
+{
+    int result = 0;
+    do
+        result = ::fallocate(fd, 0, 0, length);
+    while (result != 0 && errno == EINTR);
+    return result == 0 ? 0 : errno;
+}
+
+int FileWrites::open_nameless(const char* folder, mode_t mode) const
+{
+    return ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+}
+
+int write_all(const FileWrites& writes, int fd, std::string_view bytes, off_t offset)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = writes.pwrite(fd, bytes.data() + done, bytes.size() - done,
+                                            offset + static_cast<off_t>(done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote < 0)
+            return errno;
+        if (wrote == 0)
+            return ENOSPC;  // no progress and no error: the device takes no more
+        done += static_cast<std::size_t>(wrote);
+    }
+    return 0;
+}
+
+std::string failure_reason(std::string_view what, int error)
+{
+    return std::string(what) + ": " + std::generic_category().message(error);
+}
+
+}  // namespace tavscr

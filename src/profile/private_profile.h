@@ -1,0 +1,36 @@
+// Private-profile (ini) read and write over a file, as the settings rely on them.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "profile/profile_file.h"
+#include "profile/write_result.h"
+
+namespace tavscr {
+
+// The stored value, or default_text when the file, section or key is missing (a FIFO, a device or
+// a file over 1 MiB counts as missing); never more than size - 1 characters.
+std::string get_private_profile_string(std::string_view section, std::string_view key,
+                                       std::string_view default_text, std::size_t size,
+                                       const std::filesystem::path& file);
+
+struct ProfileEntry {
+    std::string_view key;
+    std::string value;
+};
+
+using ProfileWriteResult = WriteResult;
+
+// Sets every entry in one save of the file (see ProfileFile::save): a failure leaves the old file as
+// it was. Only a regular file of at most 1 MiB that can be read is replaced, since the rest of it must
+// stay. writes: the platform's own calls when null.
+ProfileWriteResult write_private_profile_strings(const std::filesystem::path& file,
+                                                 std::string_view section,
+                                                 std::span<const ProfileEntry> entries,
+                                                 const FileWrites* writes = nullptr);
+
+}  // namespace tavscr

@@ -1,0 +1,90 @@
+// The program's own help system: a modeless window that shows the help file.
+#include "qt/help_viewer.h"
+
+#include <QScreen>
+#include <QTextBrowser>
+#include <algorithm>
+
+#include "qt/help_text.h"
+
+namespace tavscr {
+
+namespace {
+
+const QSize preferred_size(560, 480);
+
+// As large as the screen's free area lets it be, to the right of the owner where there is room, so
+// that its settings stay in view, and never past an edge of that area. The help window gets the
+// decorations the owner has, so the owner's frame tells how much room they take.
+void place_beside(QWidget& window, const QWidget& owner)
+{
+    const QScreen* screen_of_owner = owner.screen();
+    if (!screen_of_owner)
+        return;
+    const QRect owner_frame = owner.frameGeometry();
+    const QRect owner_inside = owner.geometry();
+    const QMargins frame(owner_inside.left() - owner_frame.left(), owner_inside.top() - owner_frame.top(),
+                         owner_frame.right() - owner_inside.right(), owner_frame.bottom() - owner_inside.bottom());
+    const QRect room = screen_of_owner->availableGeometry().marginsRemoved(frame);
+    window.resize(preferred_size.boundedTo(room.size()));
+    const int left = std::min(owner_frame.right() + 1 + frame.left(), room.right() + 1 - window.width());
+    const int top = std::min(owner_inside.top(), room.bottom() + 1 - window.height());
+    window.move(std::max(left, room.left()) - frame.left(), std::max(top, room.top()) - frame.top());
+}
+
+QTextBrowser* create_window(QWidget* owner)
+{
+    // A window of the owner's, not a child inside it: a modal owner does not block it, and it
+    // goes when the owner goes.
+    auto* window = new QTextBrowser(owner ? owner->window() : nullptr);
+    window->setWindowFlags(Qt::Window);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setObjectName(QStringLiteral("help_window"));
+    window->setWindowTitle(QStringLiteral("タボリンのヘルプ"));
+    window->resize(preferred_size.boundedTo(window->screen()->availableSize()));
+    if (owner)
+        place_beside(*window, *owner->window());
+    return window;
+}
+
+void show_contents(QTextBrowser& window, const QString& help_path)
+{
+    const HelpText help = read_help_text(help_path);
+    if (help.form == HelpText::Form::markdown) {
+        window.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        window.setMarkdown(help.text);
+        return;
+    }
+    // Breaking a long word anywhere takes time that grows with its square; at word boundaries only,
+    // a large file shows at once.
+    window.setWordWrapMode(QTextOption::WordWrap);
+    window.setPlainText(help.text);
+}
+
+}  // namespace
+
+HelpViewer::~HelpViewer()
+{
+    delete window;
+}
+
+void HelpViewer::win_help(QWidget* owner, const QString& help_path, Command command)
+{
+    switch (command) {
+    case Command::quit:
+        if (window)
+            window->close();  // and so deleted later; an index call meanwhile opens a new one
+        window.clear();
+        return;
+    case Command::index:
+        if (!window)
+            window = create_window(owner);
+        show_contents(*window, help_path);
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return;
+    }
+}
+
+}  // namespace tavscr

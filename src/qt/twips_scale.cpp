@@ -1,0 +1,68 @@
+// Twips (1/1440 inch) as pixels at the primary screen's logical resolution.
+#include "qt/twips_scale.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace tavscr {
+
+namespace {
+
+constexpr double twips_per_inch = 1440.0;
+constexpr double fallback_dpi = 96.0;
+
+double usable_dpi(double dpi)
+{
+    return dpi > 0 && std::isfinite(dpi) ? dpi : fallback_dpi;
+}
+
+const QScreen* primary_screen()
+{
+    return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+TwipsScale::TwipsScale()
+    : TwipsScale(primary_screen() ? primary_screen()->logicalDotsPerInchX() : fallback_dpi,
+                 primary_screen() ? primary_screen()->logicalDotsPerInchY() : fallback_dpi)
+{
+}
+
+TwipsScale::TwipsScale(double dpi_x, double dpi_y) : dpi_x(usable_dpi(dpi_x)), dpi_y(usable_dpi(dpi_y))
+{
+}
+
+int TwipsScale::x(int twips) const
+{
+    return static_cast<int>(std::lround(twips * dpi_x / twips_per_inch));
+}
+
+int TwipsScale::y(int twips) const
+{
+    return static_cast<int>(std::lround(twips * dpi_y / twips_per_inch));
+}
+
+QSize TwipsScale::size(int width, int height) const
+{
+    return {x(width), y(height)};
+}
+
+QRect TwipsScale::rect(int left, int top, int width, int height) const
+{
+    return {QPoint(x(left), y(top)), size(width, height)};
+}
+
+QPoint TwipsScale::on_screen(int left, int top) const
+{
+    const QPoint origin = primary_screen() ? primary_screen()->geometry().topLeft() : QPoint();
+    return origin + QPoint(x(left), y(top));
+}
+
+double TwipsScale::twips_per_pixel() const
+{
+    return twips_per_inch * 2 / (dpi_x + dpi_y);
+}
+
+}  // namespace tavscr

@@ -1,0 +1,14 @@
+// A build without xcb has no host's window to draw in.
+#include "startup/host_run.h"
+
+#include <cstdio>
+
+namespace tavscr {
+
+int run_in_host_window(Program&, const Launch&)
+{
+    std::fprintf(stderr, "tavscr: drawing in a given window needs an X11 display\n");
+    return 1;
+}
+
+}  // namespace tavscr

@@ -1,0 +1,275 @@
+// Saves that fail part of the way keep the old file byte for byte; a save keeps owner, group and mode.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "file_bytes.h"
+#include "posix/faulty_writes.h"
+#include "posix/file_save.h"
+#include "posix/file_save_fixture.h"
+#include "posix/regular_file.h"
+
+namespace tavscr {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+
+struct Fault {
+    const char* name;
+    FaultyWrites writes;
+    bool saved;
+};
+
+FaultyWrites with(void (*set)(FaultyWrites&))
+{
+    FaultyWrites writes;
+    set(writes);
+    return writes;
+}
+
+const Fault faults[] = {
+    {"no space at all", with([](FaultyWrites& w) { w.room = 0; }), false},
+    {"no space after a few bytes", with([](FaultyWrites& w) { w.room = 7; }), false},
+    {"an I/O error after a few bytes", with([](FaultyWrites& w) { w.room = 7; w.write_error = EIO; }), false},
+    {"a write that makes no progress", with([](FaultyWrites& w) { w.most_per_call = 0; }), false},
+    {"the sync fails", with([](FaultyWrites& w) { w.fsync_error = EIO; }), false},
+    {"interrupted and short writes", with([](FaultyWrites& w) { w.interruptions = 3; w.most_per_call = 2; }),
+     true},
+};
+
+// With a temporary file that has no name until the rename, and with a named one from the start.
+TEST_F(FileSave, AFailedWriteLeavesTheOldFileAndNoTemporary)
+{
+    for (const bool nameless : {true, false}) {
+        for (const Fault& fault : faults) {
+            const std::string name = std::string(fault.name) + (nameless ? "" : ", named temporary");
+            // A fresh copy each time: the writes count what they have done.
+            FaultyWrites writes = fault.writes;
+            writes.nameless = nameless;
+            write_bytes(ini(), old_bytes);
+            const ProfileWriteResult result = save(ini(), writes);
+            EXPECT_EQ(result.ok, fault.saved) << name;
+            EXPECT_EQ(result.reason.empty(), fault.saved) << name << ": " << result.reason;
+            EXPECT_EQ(read_bytes(ini()), fault.saved ? new_bytes : old_bytes) << name;
+            EXPECT_EQ(entry_count(dir()), 1U) << name;
+
+            fs::remove(ini());
+            writes = fault.writes;
+            writes.nameless = nameless;
+            EXPECT_EQ(save(ini(), writes).ok, fault.saved) << name << ", new file";
+            EXPECT_EQ(fs::exists(ini()), fault.saved) << name << ", new file";
+            EXPECT_EQ(entry_count(dir()), fault.saved ? 1U : 0U) << name << ", new file";
+        }
+    }
+}
+
+TEST_F(FileSave, TheReasonNamesTheSystemsError)
+{
+    write_bytes(ini(), old_bytes);
+    const FaultyWrites writes = faults[0].writes;
+    EXPECT_NE(save(ini(), writes).reason.find("No space left on device"), std::string::npos);
+}
+
+// A read-only folder: the save writes the file in place, and a failure puts the old bytes back.
+TEST_F(FileSave, InAReadOnlyFolderTheFileIsUpdatedInPlace)
+{
+    const struct {
+        const char* name;
+        std::string before;
+        FaultyWrites writes;
+        bool saved;
+    } cases[] = {
+        {"longer file", old_bytes, {}, true},
+        {"shorter file", old_bytes + "; " + std::string(200, 'x') + "\r\nfission=0000000005\r\n", {}, true},
+        {"no room to grow", old_bytes, with([](FaultyWrites& w) { w.allocate_error = ENOSPC; }), false},
+        {"an allocation that grows the file, then fails", old_bytes,
+         with([](FaultyWrites& w) { w.allocate_error = ENOSPC; w.allocate_grows = true; }), false},
+        // As on ext2, vfat or NFSv3: the longer part is written first, to make the room.
+        {"no fallocate", old_bytes, with([](FaultyWrites& w) { w.allocate_error = EOPNOTSUPP; }), true},
+        {"no fallocate, and no room for the longer part", old_bytes,
+         with([](FaultyWrites& w) { w.allocate_error = EOPNOTSUPP; w.room = 0; }), false},
+        // As NFS tells of a full disk: the longer part is taken, and only its sync fails.
+        {"no fallocate, and the longer part fails to reach the disk", old_bytes, with([](FaultyWrites& w) {
+             w.allocate_error = EOPNOTSUPP;
+             w.room = new_bytes.size() - old_bytes.size();
+             w.fsync_error = ENOSPC;
+             w.fsync_failures = 1;
+         }),
+         false},
+        {"an I/O error half way", old_bytes,
+         with([](FaultyWrites& w) { w.room = 7; w.write_error = EIO; w.failures = 1; }), false},
+        {"the sync fails", old_bytes, with([](FaultyWrites& w) { w.fsync_error = EIO; }), false},
+    };
+    const fs::path folder = dir() / "read-only";
+    const fs::path file = folder / "tavscr.ini";
+    fs::permissions(dir(), fs::perms(0755));
+    fs::create_directory(folder);
+    for (const auto& c : cases) {
+        fs::permissions(folder, fs::perms(0755));
+        write_bytes(file, c.before);
+        fs::permissions(file, fs::perms(0666));
+        fs::permissions(folder, fs::perms(0555));
+        const ino_t inode = status_of(file).st_ino;
+        EXPECT_EQ(run_unprivileged([&] {
+                      const ProfileWriteResult result = save(file, c.writes);
+                      return result.ok == c.saved && result.reason.empty() == c.saved;
+                  }),
+                  0)
+            << c.name;
+        EXPECT_EQ(read_bytes(file), c.saved ? saved_text(c.before) : c.before) << c.name;
+        EXPECT_EQ(status_of(file).st_ino, inode) << c.name;
+        EXPECT_EQ(entry_count(folder), 1U) << c.name;
+    }
+    fs::permissions(folder, fs::perms(0755));
+}
+
+// Watches the syncs of folders: what the file held when its folder was synced.
+class FolderSyncs final : public FileWrites {
+public:
+    explicit FolderSyncs(fs::path file) : file(std::move(file)) {}
+    int fsync(int fd) const override
+    {
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
+            seen.push_back(read_bytes(file));
+        return FileWrites::fsync(fd);
+    }
+    mutable std::vector<std::string> seen;
+
+private:
+    fs::path file;
+};
+
+TEST_F(FileSave, TheFolderIsSyncedOnceTheNewFileHasTheName)
+{
+    for (const bool replacing : {true, false}) {
+        if (replacing)
+            write_bytes(ini(), old_bytes);
+        else
+            fs::remove(ini());
+        const FolderSyncs syncs(ini());
+        EXPECT_TRUE(save(ini(), syncs).ok);
+        EXPECT_EQ(syncs.seen, std::vector<std::string>{saved_text(replacing ? old_bytes : "")}) << replacing;
+    }
+}
+
+// Another program put its own file in the place of the one read, or rewrote it: the save must
+// not undo its work.
+TEST_F(FileSave, AFileChangedAfterTheReadIsReportedAndLeftAlone)
+{
+    const std::string theirs = "[Control]\r\nmax_n=033\r\n";
+    const fs::path folder = dir() / "folder";
+    const fs::path file = folder / "tavscr.ini";
+    fs::permissions(dir(), fs::perms(0755));
+    fs::create_directory(folder);
+    hand_to_unprivileged(folder);
+    const struct {
+        const char* name;
+        fs::perms folder_mode;  // 0555: the save updates in place
+        bool replaced;          // else rewritten where it is
+    } cases[] = {
+        {"replaced", fs::perms(0755), true},
+        {"rewritten", fs::perms(0755), false},
+        {"replaced, in place", fs::perms(0555), true},
+        {"rewritten, in place", fs::perms(0555), false},
+    };
+    for (const auto& c : cases) {
+        fs::permissions(folder, fs::perms(0755));
+        write_bytes(file, old_bytes);
+        fs::permissions(file, fs::perms(0666));
+        hand_to_unprivileged(file);
+        const RegularFile old = read_regular_file(file, 4096);
+        write_bytes(c.replaced ? folder / "theirs" : file, theirs);
+        if (c.replaced) {
+            fs::rename(folder / "theirs", file);
+            fs::permissions(file, fs::perms(0666));
+            hand_to_unprivileged(file);
+        }
+        fs::permissions(folder, c.folder_mode);
+        EXPECT_EQ(run_unprivileged([&] {
+                      const WriteResult result = save_file(file, saved_text(old_bytes), old);
+                      return !result.ok && result.reason.find("replaced or changed") != std::string::npos;
+                  }),
+                  0)
+            << c.name;
+        EXPECT_EQ(read_bytes(file), theirs) << c.name;
+        EXPECT_EQ(entry_count(folder), 1U) << c.name;
+    }
+    fs::permissions(folder, fs::perms(0755));
+}
+
+mode_t mode_of(const fs::path& file)
+{
+    return status_of(file).st_mode & 07777;
+}
+
+TEST_F(FileSave, TheModeIsKeptAndAFileNobodyMayWriteIsRefused)
+{
+    for (const mode_t mode : {0640, 0600, 0664, 0444, 0400}) {
+        write_bytes(ini(), old_bytes);
+        ::chmod(ini().c_str(), mode);
+        const bool writable = (mode & 0222) != 0;
+        const ProfileWriteResult result = save(ini());
+        EXPECT_EQ(result.ok, writable) << std::oct << mode;
+        EXPECT_EQ(read_bytes(ini()), writable ? new_bytes : old_bytes) << std::oct << mode;
+        EXPECT_EQ(mode_of(ini()), mode) << std::oct << mode;
+        EXPECT_EQ(result.reason.find("read-only") != std::string::npos, !writable) << result.reason;
+    }
+}
+
+TEST_F(FileSave, ANewFileGetsTheUsualMode)
+{
+    const mode_t mask = ::umask(027);
+    EXPECT_TRUE(save(ini()).ok);
+    ::umask(mask);
+    EXPECT_EQ(mode_of(ini()), 0640U);
+}
+
+// Only root can hand a file to another user, so these need root.
+TEST_F(FileSave, OwnerAndGroupAreKeptOrTheSaveIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the files other owners";
+    constexpr gid_t shared_group = 100;
+    const struct {
+        const char* name;
+        uid_t owner;
+        gid_t group;
+        mode_t mode;
+        bool as_nobody;  // else as root
+        const char* refusal;  // part of the reason, or nullptr when the save succeeds
+    } cases[] = {
+        {"root saves a user's file", testing::nobody, testing::nogroup, 0640, false, nullptr},
+        {"root saves a user's read-only file", testing::nobody, testing::nogroup, 0444, false, "read-only"},
+        {"a user saves a file of a group of theirs", testing::nobody, shared_group, 0660, true, nullptr},
+        {"a user saves a file of a group not theirs", testing::nobody, 0, 0664, true, "group"},
+        {"a user saves another user's writable file", 0, 0, 0666, true, "another user"},
+        {"a user saves another user's file", 0, 0, 0644, true, "permission"},
+    };
+    fs::permissions(dir(), fs::perms(0777));
+    for (const auto& c : cases) {
+        write_bytes(ini(), old_bytes);
+        ASSERT_EQ(::chown(ini().c_str(), c.owner, c.group), 0);
+        ASSERT_EQ(::chmod(ini().c_str(), c.mode), 0);
+        const auto check = [&] {
+            const ProfileWriteResult result = save(ini());
+            return c.refusal ? !result.ok && result.reason.find(c.refusal) != std::string::npos : result.ok;
+        };
+        EXPECT_EQ(c.as_nobody ? run_unprivileged(check, {shared_group}) : (check() ? 0 : 1), 0) << c.name;
+        const struct stat after = status_of(ini());
+        EXPECT_EQ(after.st_uid, c.owner) << c.name;
+        EXPECT_EQ(after.st_gid, c.group) << c.name;
+        EXPECT_EQ(after.st_mode & 07777, c.mode) << c.name;
+        EXPECT_EQ(read_bytes(ini()), c.refusal ? old_bytes : new_bytes) << c.name;
+        EXPECT_EQ(entry_count(dir()), 1U) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace tavscr
