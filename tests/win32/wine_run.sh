@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine in the given prefix (wine_run.sh PREFIX PROGRAM [ARGUMENTS...]),
-# making the prefix first when it is not there yet; the program's exit status is the script's.
+# making the prefix first when it is not there yet.
 set -euo pipefail
 prefix=$1
 shift
@@ -13,5 +13,4 @@ if [ ! -e "$prefix/.ready" ]; then
 fi
 export WINEPREFIX=$prefix WINEDEBUG=-all
 unset DISPLAY WAYLAND_DISPLAY
-# msvcrt writes text with CRLF; readers here, gtest's test discovery among them, expect LF.
-wine "$@" | sed 's/\r$//'
+exec wine "$@"
