@@ -25,7 +25,8 @@ inline constexpr std::array<MenuItem, 3> form3_menu{{
     {"close", "閉じる(&C)", MenuCommand::close},
 }};
 
-// Labels and the frame never take the focus; of the option buttons only the selected one does.
+// The first has the focus when the dialog opens. Labels and the frame never take the focus; of
+// the option buttons only the selected one does.
 inline constexpr std::array<std::string_view, 21> form3_tab_order{
     "Command1", "HScroll1", "Text1",    "HScroll2",  "Text2",  "HScroll3", "Text3",
     "HScroll4", "Text4",    "Option1",  "Option2",   "HScroll5", "HScroll6", "HScroll7",

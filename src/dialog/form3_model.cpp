@@ -32,7 +32,7 @@ ControlState created(const LayoutControl& control)
     state.tab_stop = takes_focus(control.kind);
     if (control.kind == ControlKind::text_field)
         state.text = control.caption;
-    if (control.colour)
+    if (control.kind == ControlKind::swatch && control.colour)
         state.fill = make_color(static_cast<int>(*control.colour >> 16), static_cast<int>(*control.colour >> 8 & 0xFF),
                                 static_cast<int>(*control.colour & 0xFF));
     return state;

@@ -119,6 +119,8 @@ TEST_F(Form3OpeningTest, Check1ShowsTheStoredFlagWithoutChangingIt)
         reopen();
         EXPECT_EQ(state("Check1").checked, flag != 0) << flag;
         EXPECT_EQ(settings.back_color_flg, flag);
+        model->intermediate_toggled(flag != 0);  // the state the box has: no click
+        EXPECT_EQ(settings.back_color_flg, flag);
     }
 }
 

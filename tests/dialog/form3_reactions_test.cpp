@@ -39,7 +39,9 @@ TEST_F(Form3ReactionsTest, ATypedSpeedReachesTheSaverButNeverTheScrollBar)
         EXPECT_TRUE(model->text_edited(timer_int_row, typed).timer_int_changed) << typed;
         EXPECT_EQ(settings.timer_int, timer_int);
     }
+    settings.timer_int = 99;  // changed behind the dialog's back
     EXPECT_FALSE(model->text_edited(timer_int_row, "250").timer_int_changed);  // the text it has: no event
+    EXPECT_EQ(settings.timer_int, 99);
     EXPECT_FALSE(model->text_edited(timer_int_row, "250x").timer_int_changed);  // no number: the last one holds
     EXPECT_EQ(value("HScroll2"), 10);
 

@@ -37,7 +37,7 @@ Form3::Form3(DialogContext context, QWidget* parent)
     // once the dialog's event loop does.
     if (opened.timer_int_changed)
         QMetaObject::invokeMethod(this, &Form3::timer_int_changed, Qt::QueuedConnection);
-    widgets.named<QWidget>("Command1")->setFocus();
+    widgets.named<QWidget>(form3_tab_order.front())->setFocus();
     end_dialogs_when_destroyed(*this);
 }
 
