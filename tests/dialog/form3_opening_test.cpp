@@ -74,12 +74,8 @@ TEST_F(Form3OpeningTest, ANumberBeyondItsScrollBarFollowsTheThumbToTheNearestEnd
 
 TEST_F(Form3OpeningTest, AColourComponentBeyondItsRangeFollowsTheThumbAndIsNumbered)
 {
-    settings.const_color_r = 300;
-    settings.const_color_g = -1;
-    settings.const_color_b = 256;
-    settings.back_color_flg = 1;
-    settings.back_color_r = -7;
-    settings.back_color_g = 999;
+    settings = {.const_color_r = 300, .const_color_g = -1, .const_color_b = 256, .back_color_flg = 1,
+                .back_color_r = -7, .back_color_g = 999};
     reopen();
     EXPECT_EQ(std::pair(value("HScroll5"), value("HScroll6")), std::pair(256, 0));
     EXPECT_EQ(text("Label18") + "," + text("Label19"), "256,0");
