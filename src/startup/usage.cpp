@@ -8,7 +8,7 @@
 
 #include "settings/setting_overrides.h"
 #include "startup/launch_options.h"
-#include "ui/dialogs/form3_ranges.h"
+#include "dialog/setting_range.h"
 
 namespace tavscr {
 

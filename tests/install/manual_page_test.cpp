@@ -10,7 +10,7 @@
 #include <string>
 
 #include "settings/settings_file.h"
-#include "ui/dialogs/form3_rows.h"
+#include "dialog/form3_rows.h"
 
 namespace tavscr {
 namespace {

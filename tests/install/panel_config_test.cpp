@@ -13,7 +13,7 @@
 
 #include "settings/settings_file.h"
 #include "ui/dialogs/form2.h"
-#include "ui/dialogs/form3_rows.h"
+#include "dialog/form3_rows.h"
 
 namespace tavscr {
 namespace {
@@ -254,9 +254,10 @@ TEST(PanelConfig, ColourModesAreTheDialogsOptionButtons)
         std::string caption(button.label.caption);
         caption.erase(caption.find_last_not_of(' ') + 1);
         EXPECT_EQ(control.options[i].label, caption);
-        const std::string expected = button.color_flg == file_default(&Settings::color_flg)
+        const auto color_flg = static_cast<std::int16_t>(button.mode);
+        const std::string expected = color_flg == file_default(&Settings::color_flg)
                                          ? ""
-                                         : "--color-flg " + std::to_string(button.color_flg);
+                                         : "--color-flg " + std::to_string(color_flg);
         EXPECT_EQ(control.options[i].arg_set, expected) << caption;
     }
 }

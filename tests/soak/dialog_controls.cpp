@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ui/dialogs/form3_fixture.h"
-#include "ui/dialogs/whole_number.h"
+#include "dialog/whole_number.h"
 
 namespace tavscr::soak {
 namespace {
@@ -85,7 +85,7 @@ DialogControls find_controls(const QWidget& form3)
 testing::AssertionResult shows_settings(const DialogControls& controls, const Settings& settings)
 {
     for (const NumberControls& row : controls.numbers) {
-        const auto number = whole_number(row.text->text());
+        const auto number = whole_number(row.text->text().toStdString());
         if (number && *number != settings.*row.setting)
             return testing::AssertionFailure() << row.text->objectName().toStdString() << " shows \""
                                                << row.text->text().toStdString() << "\" but the setting is "

@@ -6,7 +6,7 @@
 #include "settings/setting_overrides.h"
 #include "startup/launch_options.h"
 #include "startup/usage.h"
-#include "ui/dialogs/form3_ranges.h"
+#include "dialog/setting_range.h"
 
 namespace tavscr {
 namespace {

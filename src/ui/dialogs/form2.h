@@ -3,10 +3,6 @@
 
 #include <QDialog>
 
-class QFrame;
-class QLabel;
-class QPushButton;
-
 namespace tavscr {
 
 class Form2 final : public QDialog {
@@ -14,14 +10,6 @@ class Form2 final : public QDialog {
 
 public:
     explicit Form2(QWidget* parent = nullptr);
-
-private:
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label4 = nullptr;
-    QFrame* Line1 = nullptr;
-    QLabel* Label5 = nullptr;
-    QPushButton* Command1 = nullptr;
 };
 
 }  // namespace tavscr

@@ -1,4 +1,4 @@
-// The settings dialog: each control edits its setting at once; confirming saves them all.
+// The settings dialog's Qt view: forwards each control event to the dialog's model and shows its state.
 #pragma once
 
 #include <QDialog>
@@ -6,14 +6,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "dialog/form3_model.h"
 #include "ui/dialogs/form3_controls.h"
 
 namespace tavscr {
 
 class HelpViewer;
-struct ColourChannel;
-struct NumericRow;
-struct OptionButton;
 struct Settings;
 struct World;
 
@@ -40,26 +38,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void connect_reactions();
+    void connect_events();
+    void show_state(Effects effects = {});
+    void carry_out(Request request);
 
-    // The reactions, one per control event; the rows and channels come from the row tables.
-    void Form3_load();
-    void numeric_scroll_change(const NumericRow& row);
-    void numeric_text_change(const NumericRow& row);
-    void creature_colour_step(const ColourChannel& channel);
-    void background_colour_step(const ColourChannel& channel);
-    void background_lost_focus(const ColourChannel& channel);
-    void Check1_click();
-    void option_click(const OptionButton& option);
     void help_click();
     void about_click();
     void confirm_click();
-
-    void switch_creature_scroll_bars(bool on);
-    void report_failed_save(const QString& reason);
+    void report_failed_save(const std::string& reason);
 
     DialogContext context;
-    Form3Controls ui;
+    Form3Model model;
+    Form3Widgets widgets;
 };
 
 }  // namespace tavscr

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 
+#include "dialog/colour_mode_openings.h"
 #include "form3_fixture.h"
 
 namespace tavscr {
@@ -117,13 +118,7 @@ TEST_F(Form3Test, WithoutIntermediateColoursTheOpeningReducesTheBackgroundButNot
 
 TEST_F(Form3Test, TheColourModeSelectsItsButtonAndSwitchesTheCreatureScrollBars)
 {
-    const struct {
-        std::int16_t color_flg;
-        const char* selected;
-        bool bars_on;
-    } cases[] = {{0, "Option1", false}, {1, "Option2", true}, {2, "Option3", false}, {7, "Option1", true},
-                 {-1, "Option1", true}};
-    for (const auto& c : cases) {
+    for (const ColourModeOpening& c : colour_mode_openings) {
         settings.color_flg = c.color_flg;
         open();
         for (const char* option : {"Option1", "Option2", "Option3"})

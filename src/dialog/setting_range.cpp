@@ -1,9 +1,9 @@
 // The dialog's range of each setting: its scroll bar's, its option buttons' or its check box's.
-#include "ui/dialogs/form3_ranges.h"
+#include "dialog/setting_range.h"
 
 #include <algorithm>
 
-#include "ui/dialogs/form3_rows.h"
+#include "dialog/form3_rows.h"
 
 namespace tavscr {
 
@@ -19,8 +19,8 @@ std::optional<SettingRange> dialog_range(std::int16_t Settings::*setting)
     if (setting == &Settings::color_flg) {
         const auto [lowest, highest] = std::minmax_element(
             option_buttons.begin(), option_buttons.end(),
-            [](const OptionButton& a, const OptionButton& b) { return a.color_flg < b.color_flg; });
-        return SettingRange{lowest->color_flg, highest->color_flg};
+            [](const OptionButton& a, const OptionButton& b) { return a.mode < b.mode; });
+        return SettingRange{static_cast<int>(lowest->mode), static_cast<int>(highest->mode)};
     }
     if (setting == &Settings::back_color_flg)
         return SettingRange{0, 1};  // Check1: off or on

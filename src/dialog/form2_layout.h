@@ -1,0 +1,15 @@
+// The About box's layout table: its window and controls.
+#pragma once
+
+#include <span>
+
+#include "dialog/layout_control.h"
+
+namespace tavscr {
+
+inline constexpr WindowLayout form2_window{"Form2", "ヴァージョン情報", 4155, 2805, 1530, 2700, std::nullopt};
+
+// Command1 closes the box and is the only control that takes the focus.
+std::span<const LayoutControl> form2_controls();
+
+}  // namespace tavscr
