@@ -27,8 +27,9 @@ new_prefix() {
     rm -rf "$WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     quietly wineserver -p"$server_linger_seconds"
-    # No Mono and no Gecko: the tests need neither, and their installers would ask on a screen.
-    WINEDLLOVERRIDES="mscoree,mshtml=" quietly wineboot -i
+    # No Mono and no Gecko, whose installers would ask on a screen, and no menu builder, which
+    # would make desktop menu folders in the user's home.
+    WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" quietly wineboot -i
     quietly wine regedit /S "$(winepath -w "$1")"
     touch "$WINEPREFIX/.ready"
 }
