@@ -18,7 +18,7 @@ stop_server() {
 # The server and the services that Wine starts outlive the command that started them: they must
 # not hold its output open, or whoever reads that output (ctest among them) waits for them.
 quietly() {
-    "$@" </dev/null >/dev/null 2>&1
+    "$@" </dev/null >/dev/null 2>&1 || { echo "failed in $WINEPREFIX: $*" >&2; return 1; }
 }
 
 new_prefix() {
