@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, when they are missing.
+# Installs the Debian packages that building, running and testing need, when they are missing;
+# "setup.sh windows" installs only those of the Windows cross-build and its tests under Wine.
 set -euo pipefail
 
+windows_packages=(
+    cmake g++-mingw-w64-x86-64-posix googletest wine wine64 nsis fonts-noto-cjk
+)
 packages=(
-    build-essential cmake pkg-config
-    qt6-base-dev qt6-base-private-dev fonts-noto-cjk
+    "${windows_packages[@]}"
+    build-essential pkg-config
+    qt6-base-dev qt6-base-private-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils imagemagick openbox
     libxcb1-dev x11-xserver-utils xscreensaver xscreensaver-data-extra
@@ -13,6 +18,7 @@ packages=(
     dpkg-dev fakeroot file lintian desktop-file-utils appstream libxml2-utils groff-base
     e2fsprogs procps dbus-x11
 )
+[ "${1:-}" = windows ] && packages=("${windows_packages[@]}")
 
 missing=()
 for package in "${packages[@]}"; do
