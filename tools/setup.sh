@@ -5,13 +5,14 @@ set -euo pipefail
 
 windows_packages=(
     cmake g++-mingw-w64-x86-64-posix googletest wine wine64 nsis fonts-noto-cjk
+    xvfb xdotool x11-utils imagemagick
 )
 packages=(
     "${windows_packages[@]}"
     build-essential pkg-config
     qt6-base-dev qt6-base-private-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils imagemagick openbox
+    xauth openbox
     libxcb1-dev x11-xserver-utils xscreensaver xscreensaver-data-extra
     clang libclang-rt-14-dev
     libxfixes-dev sway grim wtype qt6-wayland

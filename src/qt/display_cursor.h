@@ -3,9 +3,11 @@
 
 #include <functional>
 
+#include "saver_rules/pointer_count.h"
+
 namespace tavscr {
 
-class DisplayCursor {
+class DisplayCursor final : public CursorCount {
 public:
     using Apply = std::function<void(bool visible)>;
 
@@ -13,9 +15,9 @@ public:
     explicit DisplayCursor(Apply apply);
     DisplayCursor(const DisplayCursor&) = delete;
     DisplayCursor& operator=(const DisplayCursor&) = delete;
-    ~DisplayCursor();  // gives the pointer back whatever the count
+    ~DisplayCursor() override;  // gives the pointer back whatever the count
 
-    int show_cursor(bool show);  // returns the new count
+    int show_cursor(bool show) override;  // returns the new count
     int count() const { return display_count; }
 
 private:

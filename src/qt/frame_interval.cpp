@@ -2,15 +2,14 @@
 #include "qt/frame_interval.h"
 
 #include <QScreen>
-#include <algorithm>
-#include <cmath>
+
+#include "sim/tick_schedule.h"
 
 namespace tavscr {
 
 int frame_interval_ms(const QScreen& screen)
 {
-    const double hz = screen.refreshRate();
-    return hz >= 1 ? std::max(1, static_cast<int>(std::lround(1000.0 / hz))) : 16;
+    return frame_ms_at(screen.refreshRate());
 }
 
 }  // namespace tavscr

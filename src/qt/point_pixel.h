@@ -1,21 +1,19 @@
-// Where a point in twips lands: the pixel that contains it, or none when it is off the surface.
+// Where a point in twips lands on a Qt surface: the pixel that contains it, or none when it is off it.
 #pragma once
 
 #include <QPoint>
 #include <QSize>
 #include <optional>
 
+#include "saver_rules/twips_pixels.h"
+
 namespace tavscr {
 
 inline std::optional<QPoint> point_pixel(double x, double y, double twips_per_pixel, QSize pixels)
 {
-    const double column = x / twips_per_pixel;
-    const double row = y / twips_per_pixel;
-    // Written so that NaN fails too. Inside the surface both are not negative, so the conversion's
-    // truncation is their floor.
-    if (!(column >= 0 && column < pixels.width() && row >= 0 && row < pixels.height()))
-        return std::nullopt;
-    return QPoint(static_cast<int>(column), static_cast<int>(row));
+    if (const auto pixel = point_pixel(x, y, twips_per_pixel, pixels.width(), pixels.height()))
+        return QPoint(pixel->column, pixel->row);
+    return std::nullopt;
 }
 
 }  // namespace tavscr

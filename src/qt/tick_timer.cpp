@@ -18,11 +18,10 @@ void TickTimer::start(int ms)
         stop();
         return;
     }
-    const int period = std::max(ms, frame_ms);
-    const int ticks_per_wake_up = period / ms + (period % ms != 0);
-    schedule.emplace(ms, 2 * ticks_per_wake_up);
+    const WakeUps plan = plan_wake_ups(ms, frame_ms);
+    schedule.emplace(ms, plan.max_burst);
     since_start.start();
-    wake_up.start(period);
+    wake_up.start(plan.period_ms);
 }
 
 void TickTimer::stop()

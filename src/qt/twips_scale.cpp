@@ -5,17 +5,13 @@
 #include <QScreen>
 #include <cmath>
 
+#include "saver_rules/twips_pixels.h"
+
 namespace tavscr {
 
 namespace {
 
-constexpr double twips_per_inch = 1440.0;
 constexpr double fallback_dpi = 96.0;
-
-double usable_dpi(double dpi)
-{
-    return dpi > 0 && std::isfinite(dpi) ? dpi : fallback_dpi;
-}
 
 const QScreen* primary_screen()
 {
@@ -62,7 +58,7 @@ QPoint TwipsScale::on_screen(int left, int top) const
 
 double TwipsScale::twips_per_pixel() const
 {
-    return twips_per_inch * 2 / (dpi_x + dpi_y);
+    return tavscr::twips_per_pixel(dpi_x, dpi_y);
 }
 
 }  // namespace tavscr

@@ -2,8 +2,21 @@
 #include "sim/tick_schedule.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tavscr {
+
+WakeUps plan_wake_ups(int tick_ms, int frame_ms)
+{
+    const int period = std::max(tick_ms, frame_ms);
+    const int ticks_per_wake_up = period / tick_ms + (period % tick_ms != 0);
+    return {period, 2 * ticks_per_wake_up};
+}
+
+int frame_ms_at(double refresh_hz)
+{
+    return refresh_hz >= 1 ? std::max(1, static_cast<int>(std::lround(1000.0 / refresh_hz))) : 16;
+}
 
 TickSchedule::TickSchedule(int interval_ms, int max_burst)
     : interval_ms(std::max(1, interval_ms)), max_burst(std::max(1, max_burst))

@@ -5,6 +5,17 @@
 
 namespace tavscr {
 
+// How a timer of tick_ms wakes when what it draws shows only at the next of the screen's frames:
+// at most once per frame, each wake-up allowed twice the ticks that fall due in one period.
+struct WakeUps {
+    int period_ms;
+    int max_burst;
+};
+WakeUps plan_wake_ups(int tick_ms, int frame_ms);  // both at least 1
+
+// A screen's frame in milliseconds from its refresh rate; 16 when it reports none.
+int frame_ms_at(double refresh_hz);
+
 class TickSchedule {
 public:
     // A tick every interval_ms (at least 1) from the start; one wake-up runs at most max_burst.

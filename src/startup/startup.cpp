@@ -9,6 +9,7 @@
 #include <string>
 
 #include "qt/instance_lock.h"
+#include "saver_rules/pointer_count.h"
 #include "startup/display_depth.h"
 #include "startup/host_run.h"
 #include "startup/program.h"
@@ -81,15 +82,6 @@ int run_standalone(QApplication& app, const Launch& launch, Program& program)
 }  // namespace
 
 Program::Program(ProgramPaths paths) : paths(std::move(paths)), random(clock_now) {}
-
-void hide_pointer(DisplayCursor& cursor)
-{
-    cursor.show_cursor(false);
-    while (cursor.show_cursor(false) >= -1) {
-    }
-    while (cursor.show_cursor(true) < -1) {
-    }
-}
 
 int run_program(QApplication& app, const Launch& launch, Program& program)
 {

@@ -35,14 +35,7 @@ wait_for_exit "$SECOND" 5 || fail "second copy failed"
     fail "the second copy said: $(cat "$WORK/second_stderr")"
 kill -0 "$SAVER" || fail "the first copy ended"
 
-total=$((1024 * 768))
-screenshot_until "$WORK/shot.png" "#0000A0" -gt $((total * 9 / 10)) "#FFFF00" -gt 20
-background=$(pixels_of "$WORK/shot.png" "#0000A0")
-creatures=$(pixels_of "$WORK/shot.png" "#FFFF00")
-echo "background $background, creatures $creatures of $total pixels"
-[ "$background" -gt $((total * 9 / 10)) ] || fail "background colour covers too little"
-[ "$creatures" -gt 20 ] || fail "no creatures in the configured colour"
-[ $((background + creatures)) -eq "$total" ] || fail "colours other than background and creatures"
+expect_saver_colours "#0000A0" "#FFFF00"
 
 # Two real mouse movements end it.
 xdotool mousemove 300 300

@@ -76,6 +76,19 @@ screenshot_shows() {
     done
 }
 
+# Waits until the whole 1024x768 screen shows the saver, then checks it: the background colour $1
+# over nine tenths, more than 20 points in the creatures' colour $2, and no other colour.
+expect_saver_colours() {
+    local total=$((1024 * 768)) background creatures
+    screenshot_until "$WORK/shot.png" "$1" -gt $((total * 9 / 10)) "$2" -gt 20
+    background=$(pixels_of "$WORK/shot.png" "$1")
+    creatures=$(pixels_of "$WORK/shot.png" "$2")
+    echo "background $background, creatures $creatures of $total pixels"
+    [ "$background" -gt $((total * 9 / 10)) ] || fail "background colour covers too little"
+    [ "$creatures" -gt 20 ] || fail "no creatures in the configured colour"
+    [ $((background + creatures)) -eq "$total" ] || fail "colours other than background and creatures"
+}
+
 # Starts openbox and waits until it manages the screen, for tests that need focus and activation.
 start_window_manager() {
     openbox >/dev/null 2>&1 &

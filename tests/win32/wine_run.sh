@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine in the given prefix (wine_run.sh PREFIX PROGRAM [ARGUMENTS...]),
-# making the prefix first when it is not there yet.
+# making the prefix first when it is not there yet. Without a display, unless WINE_DISPLAY names one.
 set -euo pipefail
 prefix=$1
 shift
@@ -13,4 +13,5 @@ if [ ! -e "$prefix/.ready" ]; then
 fi
 export WINEPREFIX=$prefix WINEDEBUG=-all
 unset DISPLAY WAYLAND_DISPLAY
+[ -z "${WINE_DISPLAY:-}" ] || export DISPLAY=$WINE_DISPLAY
 exec wine "$@"

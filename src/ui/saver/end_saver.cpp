@@ -7,6 +7,7 @@
 
 #include "qt/display_cursor.h"
 #include "qt/help_viewer.h"
+#include "saver_rules/pointer_count.h"
 #include "ui/saver/form1.h"
 
 namespace tavscr {
@@ -32,15 +33,6 @@ void release_input_grabs()
 }
 
 }  // namespace
-
-void restore_pointer(DisplayCursor& cursor)
-{
-    while (cursor.show_cursor(false) >= 0) {
-    }
-    while (cursor.show_cursor(true) < 0) {
-    }
-    cursor.show_cursor(true);
-}
 
 void end_saver(QWidget& saver, HelpViewer& help, const QString& help_path, DisplayCursor& cursor)
 {

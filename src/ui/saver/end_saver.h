@@ -10,9 +10,6 @@ namespace tavscr {
 class DisplayCursor;
 class HelpViewer;
 
-// Brings the pointer back, leaving the count at 1 from start-up's -1.
-void restore_pointer(DisplayCursor& cursor);
-
 void end_saver(QWidget& saver, HelpViewer& help, const QString& help_path, DisplayCursor& cursor);
 
 }  // namespace tavscr

@@ -7,11 +7,11 @@
 #include <memory>
 
 #include "qt/tick_timer.h"
+#include "saver_rules/mouse_move_rule.h"
 #include "settings/settings.h"
 #include "sim/random_source.h"
 #include "sim/world.h"
 #include "ui/saver/canvas_surface.h"
-#include "ui/saver/mouse_move_rule.h"
 #include "ui/saver/saver_surface.h"
 
 class QScreen;

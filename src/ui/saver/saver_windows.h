@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "saver_rules/mouse_move_rule.h"
 #include "settings/settings.h"
 #include "sim/random_source.h"
 #include "sim/world.h"
 #include "ui/saver/form1.h"
-#include "ui/saver/mouse_move_rule.h"
 #include "ui/saver/tick_report.h"
 
 class QScreen;

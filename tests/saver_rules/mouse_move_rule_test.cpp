@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "ui/saver/mouse_move_rule.h"
+#include "saver_rules/mouse_move_rule.h"
 
 namespace tavscr {
 namespace {

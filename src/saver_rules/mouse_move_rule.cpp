@@ -1,5 +1,5 @@
 // When a mouse movement ends the saver.
-#include "ui/saver/mouse_move_rule.h"
+#include "saver_rules/mouse_move_rule.h"
 
 namespace tavscr {
 

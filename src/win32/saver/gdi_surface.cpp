@@ -1,0 +1,53 @@
+// Points onto a window through GDI, once per frame.
+#include "win32/saver/gdi_surface.h"
+
+namespace tavscr {
+
+GdiSurface::GdiSurface(HWND window) : window(window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    columns = client.right - client.left;
+    rows = client.bottom - client.top;
+    const double dpi = GetDpiForWindow(window);
+    twips_per_device_pixel = tavscr::twips_per_pixel(dpi, dpi);
+}
+
+void GdiSurface::set_point(double x, double y, Color color)
+{
+    if (const auto pixel = point_pixel(x, y, twips_per_device_pixel, columns, rows))
+        pending.push_back({*pixel, color});
+}
+
+void GdiSurface::set_background(Color color)
+{
+    // Our colours are laid out as a COLORREF is: red in the low byte.
+    background_color = color;
+    pending.clear();
+    InvalidateRect(window, nullptr, TRUE);
+}
+
+double GdiSurface::inner_width() const
+{
+    return columns * twips_per_device_pixel;
+}
+
+double GdiSurface::inner_height() const
+{
+    return rows * twips_per_device_pixel;
+}
+
+void GdiSurface::send_points()
+{
+    if (pending.empty())
+        return;
+    if (HDC dc = GetDC(window)) {
+        // In order, so that a pixel set twice in a frame shows its last colour.
+        for (const PendingPoint& point : pending)
+            SetPixelV(dc, point.pixel.column, point.pixel.row, point.color);
+        ReleaseDC(window, dc);
+    }
+    pending.clear();
+}
+
+}  // namespace tavscr

@@ -1,0 +1,41 @@
+// A saver window's surface: a frame's points gathered in device pixels, then set on the window.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "saver_rules/twips_pixels.h"
+#include "sim/surface.h"
+
+namespace tavscr {
+
+class GdiSurface final : public Surface {
+public:
+    // window's client area, whose size and resolution it reads once, when made
+    explicit GdiSurface(HWND window);
+
+    void set_point(double x, double y, Color color) override;
+    void set_background(Color color) override;  // repaints the whole window in it
+    double inner_width() const override;
+    double inner_height() const override;
+
+    COLORREF background() const { return background_color; }
+    double twips_per_pixel() const { return twips_per_device_pixel; }
+    void send_points();  // the points set since the last call
+
+private:
+    struct PendingPoint {
+        Pixel pixel;
+        Color color;
+    };
+
+    HWND window;
+    int columns = 0;
+    int rows = 0;
+    double twips_per_device_pixel = 15;
+    COLORREF background_color = RGB(255, 255, 255);  // white, as the window is made
+    std::vector<PendingPoint> pending;
+};
+
+}  // namespace tavscr

@@ -1,0 +1,46 @@
+// The saver on every monitor: its windows, their worlds, the shared timer, the input that ends it.
+#pragma once
+
+#include <windows.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "saver_rules/mouse_move_rule.h"
+#include "saver_rules/pointer_count.h"
+#include "settings/settings.h"
+#include "sim/random_source.h"
+#include "sim/tick_schedule.h"
+#include "win32/saver/saver_input.h"
+#include "win32/saver/saver_window.h"
+
+namespace tavscr {
+
+class SaverRun final : public SaverInput {
+public:
+    SaverRun(HINSTANCE instance, const Settings& settings, RandomSource& random, CursorCount& cursor);
+
+    // Shows the saver until input ends it; returns the exit code.
+    int run();
+
+    void input_ends_saver() override;
+    void mouse_moved(double x, double y) override;
+    void wake_up() override;
+
+private:
+    void start_timer();
+    void end_saver();
+
+    const Settings& settings;
+    RandomSource& random;
+    CursorCount& cursor;
+    std::vector<std::unique_ptr<SaverWindow>> windows;  // the primary monitor's first
+    MouseMoveRule mouse_rule;
+    std::optional<TickSchedule> schedule;
+    std::chrono::steady_clock::time_point started;
+    bool ended = false;
+};
+
+}  // namespace tavscr

@@ -1,0 +1,118 @@
+// The saver window's messages: its background, its input, its timer.
+#include "win32/saver/saver_window.h"
+
+#include <windowsx.h>
+
+namespace tavscr {
+
+namespace {
+
+constexpr wchar_t class_name[] = L"tavscr Form1";
+constexpr wchar_t caption[] = L"タボリンスクリーンセーバー";
+
+}  // namespace
+
+void SaverWindow::register_class(HINSTANCE instance)
+{
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = window_procedure;
+    window_class.hInstance = instance;
+    window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    window_class.lpszClassName = class_name;
+    RegisterClassExW(&window_class);
+}
+
+SaverWindow::SaverWindow(HINSTANCE instance, const RECT& monitor, SaverInput& input) : input(input)
+{
+    window = CreateWindowExW(WS_EX_TOPMOST, class_name, caption, WS_POPUP, monitor.left, monitor.top,
+                             monitor.right - monitor.left, monitor.bottom - monitor.top, nullptr, nullptr,
+                             instance, this);
+    drawn_surface.emplace(window);
+}
+
+SaverWindow::~SaverWindow()
+{
+    if (window)
+        DestroyWindow(window);
+}
+
+void SaverWindow::show()
+{
+    ShowWindow(window, SW_SHOW);
+    SetForegroundWindow(window);
+}
+
+LRESULT CALLBACK SaverWindow::window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    auto* saver = reinterpret_cast<SaverWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!saver || !saver->drawn_surface)
+        return DefWindowProcW(window, message, wparam, lparam);
+    return saver->handle_message(message, wparam, lparam);
+}
+
+LRESULT SaverWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
+{
+    switch (message) {
+    case WM_ERASEBKGND:
+        paint_background(reinterpret_cast<HDC>(wparam));
+        return 1;
+    case WM_PAINT: {
+        // Nothing is kept to repaint: an uncovered area shows the background only.
+        PAINTSTRUCT paint;
+        if (BeginPaint(window, &paint) && paint.fErase)
+            paint_background(paint.hdc);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        input.input_ends_saver();
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        button_down = true;
+        return 0;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+        if (button_down)
+            input.input_ends_saver();
+        return 0;
+    case WM_MOUSEMOVE: {
+        POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+        ClientToScreen(window, &at);
+        const double twips = drawn_surface->twips_per_pixel();
+        input.mouse_moved((at.x - GetSystemMetrics(SM_XVIRTUALSCREEN)) * twips,
+                          (at.y - GetSystemMetrics(SM_YVIRTUALSCREEN)) * twips);
+        return 0;
+    }
+    case WM_TIMER:
+        input.wake_up();
+        return 0;
+    case WM_CLOSE:
+        // Only the system closes it (a log-off, a task manager): the saver ends as on input.
+        input.input_ends_saver();
+        return 0;
+    default:
+        return DefWindowProcW(window, message, wparam, lparam);
+    }
+}
+
+void SaverWindow::paint_background(HDC dc)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    if (HBRUSH brush = CreateSolidBrush(drawn_surface->background())) {
+        FillRect(dc, &client, brush);
+        DeleteObject(brush);
+    }
+}
+
+}  // namespace tavscr

@@ -1,0 +1,41 @@
+// One monitor's saver window: topmost and borderless over the monitor, with the world it shows.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+#include "sim/world.h"
+#include "win32/saver/gdi_surface.h"
+#include "win32/saver/saver_input.h"
+
+namespace tavscr {
+
+class SaverWindow {
+public:
+    static void register_class(HINSTANCE instance);
+
+    // Made hidden over the monitor's rectangle, in pixels of the desktop.
+    SaverWindow(HINSTANCE instance, const RECT& monitor, SaverInput& input);
+    SaverWindow(const SaverWindow&) = delete;
+    SaverWindow& operator=(const SaverWindow&) = delete;
+    ~SaverWindow();
+
+    HWND handle() const { return window; }
+    World& world() { return shown_world; }
+    GdiSurface& surface() { return *drawn_surface; }
+    void show();
+
+private:
+    static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam);
+    void paint_background(HDC dc);
+
+    SaverInput& input;
+    HWND window = nullptr;
+    World shown_world;
+    std::optional<GdiSurface> drawn_surface;
+    bool button_down = false;  // a click is a button's release after its press on this window
+};
+
+}  // namespace tavscr
