@@ -57,6 +57,16 @@ WriteResult failed(std::string_view what, DWORD error)
     return {false, failure_reason(what, error)};
 }
 
+// ReplaceFileW keeps these on Windows; Wine's does not, so the new file is given them first.
+bool keep_attributes(HANDLE temporary, DWORD old_attributes)
+{
+    constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                           FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    FILE_BASIC_INFO info{};
+    info.FileAttributes = (old_attributes & kept) ? old_attributes & kept : FILE_ATTRIBUTE_NORMAL;
+    return ::SetFileInformationByHandle(temporary, FileBasicInfo, &info, sizeof info);
+}
+
 // Whether the name still holds what the save started from: the file read, or nothing.
 WriteResult still_as_read(const std::filesystem::path& file, const BY_HANDLE_FILE_INFORMATION* old)
 {
@@ -103,6 +113,8 @@ WriteResult save_file(const std::filesystem::path& file, std::string_view bytes,
     Temporary temporary(file);
     if (const DWORD error = temporary.creation_error())
         return failed(replacing ? "cannot create a temporary file beside it" : "cannot create the file", error);
+    if (replacing && !keep_attributes(temporary.get(), old.info.dwFileAttributes))
+        return failed("cannot give the new file the old one's attributes", ::GetLastError());
     if (const DWORD error = write_all(writes, temporary.get(), bytes))
         return failed("cannot write the new file", error);
     if (!writes.flush(temporary.get()))
