@@ -2,6 +2,7 @@
 #include "win32/files/file_save.h"
 
 #include <windows.h>
+#include <aclapi.h>
 
 #include <utility>
 
@@ -20,7 +21,7 @@ public:
         for (int attempt = 0; attempt < 100; ++attempt) {
             std::filesystem::path candidate = temporary_name(file);
             // Not shared until it is complete, which also tells a later save that it is in use.
-            handle = FileHandle(::CreateFileW(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+            handle = FileHandle(::CreateFileW(candidate.c_str(), GENERIC_WRITE | WRITE_DAC, 0, nullptr, CREATE_NEW,
                                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr));
             if (handle) {
                 name = std::move(candidate);
@@ -52,12 +53,15 @@ private:
     DWORD error = ERROR_SUCCESS;
 };
 
+constexpr const char* name_taken = "another file took the name while it was being saved, and is left as it is";
+
 WriteResult failed(std::string_view what, DWORD error)
 {
     return {false, failure_reason(what, error)};
 }
 
-// ReplaceFileW keeps these on Windows; Wine's does not, so the new file is given them first.
+// The new file takes the old one's name by a rename, the one step a kill cannot split (ReplaceFileW
+// under Wine moves the old file away first), so it is given the old one's attributes and security first.
 bool keep_attributes(HANDLE temporary, DWORD old_attributes)
 {
     constexpr DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
@@ -65,6 +69,27 @@ bool keep_attributes(HANDLE temporary, DWORD old_attributes)
     FILE_BASIC_INFO info{};
     info.FileAttributes = (old_attributes & kept) ? old_attributes & kept : FILE_ATTRIBUTE_NORMAL;
     return ::SetFileInformationByHandle(temporary, FileBasicInfo, &info, sizeof info);
+}
+
+// The old file's access list, as it stands: protected from its folder's or inheriting from it.
+// A file system without access lists has none to keep.
+DWORD keep_security(HANDLE temporary, const std::filesystem::path& file)
+{
+    PACL dacl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetNamedSecurityInfoW(file.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, &dacl,
+                                nullptr, &descriptor) != ERROR_SUCCESS)
+        return ERROR_SUCCESS;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    ::GetSecurityDescriptorControl(descriptor, &control, &revision);
+    const SECURITY_INFORMATION inheritance =
+        (control & SE_DACL_PROTECTED) ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION;
+    const DWORD error = dacl ? ::SetSecurityInfo(temporary, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | inheritance,
+                                                 nullptr, nullptr, dacl, nullptr)
+                             : ERROR_SUCCESS;
+    ::LocalFree(descriptor);
+    return error;
 }
 
 // Whether the name still holds what the save started from: the file read, or nothing.
@@ -77,23 +102,20 @@ WriteResult still_as_read(const std::filesystem::path& file, const BY_HANDLE_FIL
     if (error != ERROR_SUCCESS)
         return failed("cannot examine the file", error);
     if (!old)
-        return {false, "another file took the name while it was being saved, and is left as it is"};
+        return {false, name_taken};
     if (!unchanged_since_read(*old, now))
         return {false, changed_since_read};
     return {true, {}};
 }
 
-// ReplaceFileW keeps the old file's attributes, security and creation time; a new file's name is
-// taken without replacing, so a file that appeared meanwhile is never overwritten.
+// A file that appeared where there was none is never replaced.
 WriteResult put_in_place(const std::filesystem::path& file, Temporary& temporary, bool replacing)
 {
-    const bool moved = replacing ? ::ReplaceFileW(file.c_str(), temporary.path().c_str(), nullptr,
-                                                  REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                                 : ::MoveFileExW(temporary.path().c_str(), file.c_str(), MOVEFILE_WRITE_THROUGH);
-    if (!moved) {
+    const DWORD flags = MOVEFILE_WRITE_THROUGH | (replacing ? MOVEFILE_REPLACE_EXISTING : 0);
+    if (!::MoveFileExW(temporary.path().c_str(), file.c_str(), flags)) {
         const DWORD error = ::GetLastError();
         if (!replacing && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS))
-            return {false, "another file took the name while it was being saved, and is left as it is"};
+            return {false, name_taken};
         return failed(replacing ? "cannot put the new file in place of the old one" : "cannot create the file",
                       error);
     }
@@ -115,6 +137,8 @@ WriteResult save_file(const std::filesystem::path& file, std::string_view bytes,
         return failed(replacing ? "cannot create a temporary file beside it" : "cannot create the file", error);
     if (replacing && !keep_attributes(temporary.get(), old.info.dwFileAttributes))
         return failed("cannot give the new file the old one's attributes", ::GetLastError());
+    if (const DWORD error = replacing ? keep_security(temporary.get(), file) : ERROR_SUCCESS)
+        return failed("cannot give the new file the old one's access rights", error);
     if (const DWORD error = write_all(writes, temporary.get(), bytes))
         return failed("cannot write the new file", error);
     if (!writes.flush(temporary.get()))
