@@ -1,5 +1,7 @@
 // Saves on Windows: refused files stay as they were, failures leave no temporary file, names in any script.
 #include <windows.h>
+#include <aclapi.h>
+#include <sddl.h>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,48 @@ TEST_F(FileSave, TheReplacedFileKeepsItsAttributes)
     ASSERT_TRUE(save().ok);
     EXPECT_EQ(read_bytes(ini()), new_bytes);
     EXPECT_TRUE(::GetFileAttributesW(ini().c_str()) & FILE_ATTRIBUTE_HIDDEN);
+}
+
+// The file's access list in the system's text form (SDDL), empty when it cannot be read.
+std::wstring access_list(const fs::path& file)
+{
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetNamedSecurityInfoW(file.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr,
+                                nullptr, &descriptor) != ERROR_SUCCESS)
+        return {};
+    wchar_t* text = nullptr;
+    ::ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION,
+                                                           &text, nullptr);
+    std::wstring result = text ? text : L"";
+    ::LocalFree(text);
+    ::LocalFree(descriptor);
+    return result;
+}
+
+TEST_F(FileSave, TheReplacedFileKeepsItsAccessList)
+{
+    write_bytes(ini(), old_bytes);
+    // Protected from the folder's rights: the owner and the administrators alone.
+    PSECURITY_DESCRIPTOR own = nullptr;
+    ASSERT_TRUE(::ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FA;;;OW)(A;;FA;;;BA)",
+                                                                       SDDL_REVISION_1, &own, nullptr));
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    PACL dacl = nullptr;
+    ::GetSecurityDescriptorDacl(own, &present, &dacl, &defaulted);
+    ASSERT_EQ(::SetNamedSecurityInfoW(const_cast<wchar_t*>(ini().c_str()), SE_FILE_OBJECT,
+                                      DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
+                                      nullptr, dacl, nullptr),
+              static_cast<DWORD>(ERROR_SUCCESS));
+    ::LocalFree(own);
+    // Wine keeps no list of the file's own, so there this shows only that its substitute survives.
+    const std::wstring before = access_list(ini());
+    ASSERT_FALSE(before.empty());
+
+    const ProfileWriteResult result = save();
+    ASSERT_TRUE(result.ok) << result.reason;
+    EXPECT_EQ(read_bytes(ini()), new_bytes);
+    EXPECT_EQ(fs::path(access_list(ini())).string(), fs::path(before).string());
 }
 
 TEST_F(FileSave, AFileChangedOrCreatedDuringTheSaveIsLeftAsItIs)
