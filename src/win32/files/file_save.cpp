@@ -145,7 +145,7 @@ WriteResult save_file(const std::filesystem::path& file, std::string_view bytes,
         return failed("cannot write the new file to disk", ::GetLastError());
     if (WriteResult unchanged = still_as_read(file, replacing ? &old.info : nullptr); !unchanged.ok)
         return unchanged;
-    // From here to the replace a kill leaves the temporary file, which the next save removes.
+    // Closed for the rename; from here to it a kill leaves the temporary file, which the next save removes.
     temporary.close();
     return put_in_place(file, temporary, replacing);
 }
