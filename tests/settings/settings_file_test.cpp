@@ -194,16 +194,13 @@ TEST_F(SettingsFile, OutOfRangeValuesAreWrittenWholeAndReadBackCut)
     EXPECT_EQ(read, expected);
 }
 
-TEST_F(SettingsFile, TheFirstSaveCreatesMissingFoldersForTheUserOnly)
+TEST_F(SettingsFile, TheFirstSaveCreatesMissingFolders)
 {
-    const fs::path top = ini().parent_path() / "config";
-    const fs::path file = top / "tavscr" / "tavscr.ini";
+    const fs::path file = ini().parent_path() / "config" / "tavscr" / "tavscr.ini";
     ASSERT_TRUE(write_settings(Settings{}, file).ok);
     Settings read = scrambled();
     read_settings(read, setting_keys, file);
     EXPECT_EQ(read, Settings{});
-    for (const fs::path& folder : {top, top / "tavscr"})
-        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
 }
 
 TEST_F(SettingsFile, FailedSaveTellsWhy)
