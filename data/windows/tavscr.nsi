@@ -20,6 +20,7 @@ InstallDir "$LOCALAPPDATA\Programs\tavscr"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" InstallLocation
 ShowInstDetails show
 ShowUninstDetails show
+BrandingText "tavscr ${VERSION}"
 
 VIProductVersion "${FILE_VERSION}"
 VIFileVersion "${FILE_VERSION}"
@@ -53,6 +54,7 @@ LangString settings_kept ${LANG_JAPANESE} \
     "設定のファイル tavscr.ini は消えません (スクリーン セーバーのフォルダー、または %APPDATA%\tavscr にあります)。"
 
 ; Windows' own settings name the selected saver by its short path, which its launcher runs unquoted.
+; A file that is gone has none: then its long path.
 !macro saver_path variable
     GetFullPathName /SHORT ${variable} "$INSTDIR\tavscr.scr"
     ${If} ${variable} == ""
