@@ -20,11 +20,12 @@ done
 
 in_wine "$preview_host" "$program_for_windows" || fail "the preview in a host's window"
 
-# A preview takes no lock: it runs while a saver runs, and neither stops the other.
+# A preview takes no lock: it runs while a saver runs, and neither stops the other. The saver
+# covers the host's window and would take the host's clicks and keys: the host sends none.
 saver /s 2>>"$WORK/stderr" &
 SAVER=$!
 expect_saver_colours "#000000" "#00FF00"
-in_wine "$preview_host" "$program_for_windows" || fail "the preview in a host's window beside a saver"
+in_wine "$preview_host" "$program_for_windows" --no-input || fail "the preview in a host's window beside a saver"
 kill -0 "$SAVER" 2>/dev/null || fail "the saver ended while a preview ran"
 xdotool key shift
 wait_for_exit "$SAVER" 30 || fail "the saver ended with an error"

@@ -1,7 +1,8 @@
 // A host of a preview, as Windows' settings window is one: runs the saver with /p and its window's
-// handle, checks that the saver's child follows the window's client area, then destroys the window
-// and checks that the saver ends with exit code 0. Prints each finding; exit code 1 on the first fault.
-//   preview_host.exe PROGRAM
+// handle, checks that the saver's child follows the window's client area and that no click or key
+// there ends it, then destroys the window and checks that the saver ends with exit code 0. Prints
+// each finding; exit code 1 on the first fault.
+//   preview_host.exe PROGRAM [--no-input]   (no click or key: for a host that a saver covers)
 #include <windows.h>
 
 #include <cstdint>
@@ -89,6 +90,25 @@ void report_size(const char* when, HWND host, HWND child)
                 shown.right - shown.left, shown.bottom - shown.top);
 }
 
+// A click and a key in the middle of the host's client area, through the system's input queue.
+void click_and_type_into(HWND host)
+{
+    RECT client{};
+    GetClientRect(host, &client);
+    POINT middle{client.right / 2, client.bottom / 2};
+    ClientToScreen(host, &middle);
+    SetForegroundWindow(host);
+    SetCursorPos(middle.x, middle.y);
+    INPUT inputs[4]{};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    inputs[2].type = inputs[3].type = INPUT_KEYBOARD;
+    inputs[2].ki.wVk = inputs[3].ki.wVk = 'A';
+    inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(4, inputs, sizeof inputs[0]);
+}
+
 bool still_running(HANDLE process)
 {
     DWORD code = 0;
@@ -99,8 +119,9 @@ bool still_running(HANDLE process)
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc != 2) {
-        std::printf("usage: preview_host PROGRAM\n");
+    const bool with_input = argc == 2;
+    if (argc != 2 && !(argc == 3 && std::wstring(argv[2]) == L"--no-input")) {
+        std::printf("usage: preview_host PROGRAM [--no-input]\n");
         return 2;
     }
     HWND host = make_host_window();
@@ -127,8 +148,15 @@ int wmain(int argc, wchar_t** argv)
         if (!covers_client(host, child))
             fail("the preview did not follow the host's new size");
     }
+    if (with_input) {
+        click_and_type_into(host);
+        // What would end it has a second to do so.
+        pump_until([] { return false; }, 1000);
+    }
     if (!still_running(preview.hProcess))
         fail("the saver ended while its host's window was there");
+    if (with_input)
+        std::printf("still running after a click and a key in the host's window\n");
 
     DestroyWindow(host);
     if (WaitForSingleObject(preview.hProcess, change_ms) != WAIT_OBJECT_0)
