@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # tavscr.scr under Wine on two monitors of one X screen: a saver window over each monitor's
 # rectangle, each showing only the background and creature colours; a key, a click or a movement on
-# either ends it; the pointer is hidden over either and shown again once the saver has ended.
-# Screenshots of an X server never show the pointer, so its image is read through XFixes ($3, the
-# Linux tests' cursor_pixels).
+# either ends it; the pointer is hidden over either and shown again once the saver has ended ($3 is
+# the Linux tests' cursor_pixels helper).
 #   saver_monitors_e2e.sh PREFIX PROGRAM CURSOR_PIXELS
 set -euo pipefail
 X_SCREEN=1280x800x24
 source "$(dirname "$0")/wine_e2e.sh" "$@"
-cursor_pixels=$3
+CURSOR_PIXELS=$3
+source "$(dirname "$0")/../../e2e/pointer_checks.sh"
 
 xrandr --setmonitor L 640/169x800/212+0+0 screen >/dev/null
 xrandr --setmonitor R 640/169x800/212+640+0 none >/dev/null
@@ -51,17 +51,6 @@ expect_saver_on() {
     echo "monitor at $1: $creatures creature pixels, $background background pixels"
     [ "$creatures" -gt 20 ] || fail "no creatures on the monitor at $1"
     [ $((creatures + background)) -eq $((640 * 800)) ] || fail "other colours on the monitor at $1"
-}
-
-pointer_hidden() { [ "$("$cursor_pixels")" -eq 0 ]; }
-
-# Fails unless the pointer is as expected ("shown" or "hidden") at the place named.
-expect_pointer() {
-    [ "$1" = shown ] || wait_until pointer_hidden || true
-    local seen
-    seen=$("$cursor_pixels")
-    echo "pointer $2: $seen visible pixels"
-    if [ "$1" = shown ]; then [ "$seen" -gt 0 ]; else [ "$seen" -eq 0 ]; fi || fail "pointer not $1 $2"
 }
 
 # Waits for the saver to end after the input named, then for the pointer to be back.
