@@ -1,21 +1,9 @@
 #!/usr/bin/env bash
 # The pointer in a real X server with two monitors: hidden over the saver on either of them, and
-# shown over the settings dialog. Screenshots of an X server never show the pointer, so its image
-# is read through XFixes ($2, the cursor_pixels helper).
+# shown over the settings dialog; $2 is the cursor_pixels helper.
 source "$(dirname "$0")/x_server.sh"
 CURSOR_PIXELS=$2
-
-pointer_hidden() { [ "$("$CURSOR_PIXELS")" -eq 0 ]; }
-
-# Fails unless the pointer is as expected ("shown" or "hidden") at the place named. The saver hides
-# it a moment after its window shows, so a hidden pointer is waited for.
-expect_pointer() {
-    [ "$1" = shown ] || wait_until pointer_hidden || true
-    local seen
-    seen=$("$CURSOR_PIXELS")
-    echo "pointer $2: $seen visible pixels"
-    if [ "$1" = shown ]; then [ "$seen" -gt 0 ]; else [ "$seen" -eq 0 ]; fi || fail "pointer not $1 $2"
-}
+source "$(dirname "$0")/pointer_checks.sh"
 
 xrandr --setmonitor L 512/135x768/203+0+0 screen >/dev/null
 xrandr --setmonitor R 512/135x768/203+512+0 none >/dev/null

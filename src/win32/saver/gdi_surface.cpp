@@ -5,12 +5,17 @@ namespace tavscr {
 
 GdiSurface::GdiSurface(HWND window) : window(window)
 {
+    resize();
+    const double dpi = GetDpiForWindow(window);
+    twips_per_device_pixel = tavscr::twips_per_pixel(dpi, dpi);
+}
+
+void GdiSurface::resize()
+{
     RECT client{};
     GetClientRect(window, &client);
     columns = client.right - client.left;
     rows = client.bottom - client.top;
-    const double dpi = GetDpiForWindow(window);
-    twips_per_device_pixel = tavscr::twips_per_pixel(dpi, dpi);
 }
 
 void GdiSurface::set_point(double x, double y, Color color)

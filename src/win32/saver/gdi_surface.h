@@ -12,8 +12,9 @@ namespace tavscr {
 
 class GdiSurface final : public Surface {
 public:
-    // window's client area, whose size and resolution it reads once, when made
+    // window's client area, whose resolution it reads once, when made
     explicit GdiSurface(HWND window);
+    void resize();  // to the client area's size now
 
     void set_point(double x, double y, Color color) override;
     void set_background(Color color) override;  // repaints the whole window in it

@@ -3,10 +3,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string_view>
 
 #include "settings/settings.h"
 #include "sim/clock_mixed_random.h"
 #include "win32/saver/instance_mutex.h"
+#include "win32/saver/preview_run.h"
 #include "win32/saver/saver_run.h"
 #include "win32/saver/system_cursor.h"
 #include "win32/saver/windows_command_line.h"
@@ -23,8 +25,15 @@ std::uint64_t clock_now()
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int)
 {
     using namespace tavscr;
-    const WindowsMode mode = windows_mode(arguments ? arguments : L"");
-    // The settings dialog and the preview are not built for Windows yet.
+    const std::wstring_view text = arguments ? arguments : L"";
+    const WindowsMode mode = windows_mode(text);
+    if (mode == WindowsMode::preview) {
+        // A preview takes no lock: Windows' settings window shows it while a saver may run.
+        const Settings settings;
+        ClockMixedRandom random(clock_now);
+        return run_preview(instance, windows_window_argument(text), settings, random);
+    }
+    // The settings dialog is not built for Windows yet.
     if (mode != WindowsMode::saver)
         return 0;
     const InstanceMutex one_copy;

@@ -1,29 +1,12 @@
 // The saver's run on Windows, in the order the Linux start-up takes once its settings are read.
 #include "win32/saver/saver_run.h"
 
-#include "sim/animation_tick.h"
-#include "sim/creatures.h"
 #include "win32/saver/monitors.h"
 
 namespace tavscr {
 
-namespace {
-
-constexpr UINT_PTR timer1 = 1;
-
-int frame_ms()
-{
-    HDC screen = GetDC(nullptr);
-    const int hz = screen ? GetDeviceCaps(screen, VREFRESH) : 0;
-    if (screen)
-        ReleaseDC(nullptr, screen);
-    return frame_ms_at(hz > 1 ? hz : 0);  // 0 and 1 stand for the hardware's default
-}
-
-}  // namespace
-
 SaverRun::SaverRun(HINSTANCE instance, const Settings& settings, RandomSource& random, CursorCount& cursor)
-    : settings(settings), random(random), cursor(cursor)
+    : cursor(cursor), ticks(settings, random)
 {
     SaverWindow::register_class(instance);
     for (const RECT& monitor : monitor_rectangles())
@@ -32,11 +15,8 @@ SaverRun::SaverRun(HINSTANCE instance, const Settings& settings, RandomSource& r
 
 int SaverRun::run()
 {
-    start_timer();
-    for (auto& window : windows) {
-        window->world().cur_n = 1;
-        init_creatures(window->world(), settings, window->surface(), random);
-    }
+    ticks.start(windows.front()->handle());
+    ticks.start_worlds(windows);
     hide_pointer(cursor);
     for (auto& window : windows)
         window->show();
@@ -49,28 +29,14 @@ int SaverRun::run()
     return 0;
 }
 
-void SaverRun::start_timer()
-{
-    // No interval means no ticks: the saver shows its background only.
-    if (settings.timer_int <= 0)
-        return;
-    const WakeUps plan = plan_wake_ups(settings.timer_int, frame_ms());
-    schedule.emplace(settings.timer_int, plan.max_burst);
-    started = std::chrono::steady_clock::now();
-    SetTimer(windows.front()->handle(), timer1, static_cast<UINT>(plan.period_ms), nullptr);
-}
-
 void SaverRun::wake_up()
 {
-    if (!schedule || ended)
-        return;
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - started);
-    for (int left = schedule->due(elapsed.count()); left > 0; --left)
-        for (auto& window : windows)
-            animation_tick(window->world(), settings, window->surface(), random);
-    for (auto& window : windows)
-        window->surface().send_points();
+    ticks.wake_up(windows);
+}
+
+void SaverRun::resized(SaverWindow& window)
+{
+    ticks.follow_size(window);
 }
 
 void SaverRun::input_ends_saver()
@@ -84,12 +50,17 @@ void SaverRun::mouse_moved(double x, double y)
         end_saver();
 }
 
+void SaverRun::window_destroyed()
+{
+    end_saver();
+}
+
 void SaverRun::end_saver()
 {
     if (ended)
         return;
     ended = true;
-    KillTimer(windows.front()->handle(), timer1);
+    ticks.stop();
     restore_pointer(cursor);
     PostQuitMessage(0);
 }

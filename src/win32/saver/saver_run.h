@@ -3,18 +3,12 @@
 
 #include <windows.h>
 
-#include <chrono>
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "saver_rules/mouse_move_rule.h"
 #include "saver_rules/pointer_count.h"
 #include "settings/settings.h"
 #include "sim/random_source.h"
-#include "sim/tick_schedule.h"
 #include "win32/saver/saver_input.h"
-#include "win32/saver/saver_window.h"
+#include "win32/saver/saver_ticks.h"
 
 namespace tavscr {
 
@@ -28,18 +22,16 @@ public:
     void input_ends_saver() override;
     void mouse_moved(double x, double y) override;
     void wake_up() override;
+    void resized(SaverWindow& window) override;
+    void window_destroyed() override;
 
 private:
-    void start_timer();
     void end_saver();
 
-    const Settings& settings;
-    RandomSource& random;
     CursorCount& cursor;
-    std::vector<std::unique_ptr<SaverWindow>> windows;  // the primary monitor's first
+    SaverTicks ticks;
+    SaverTicks::Windows windows;  // the primary monitor's first
     MouseMoveRule mouse_rule;
-    std::optional<TickSchedule> schedule;
-    std::chrono::steady_clock::time_point started;
     bool ended = false;
 };
 

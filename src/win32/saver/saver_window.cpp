@@ -1,7 +1,9 @@
-// The saver window's messages: its background, its input, its timer.
+// The saver window's messages: its background, its input, its timer, its size and its end.
 #include "win32/saver/saver_window.h"
 
 #include <windowsx.h>
+
+#include <utility>
 
 namespace tavscr {
 
@@ -32,10 +34,28 @@ SaverWindow::SaverWindow(HINSTANCE instance, const RECT& monitor, SaverInput& in
     drawn_surface.emplace(window);
 }
 
+SaverWindow::SaverWindow(HINSTANCE instance, HWND parent, SaverInput& input) : input(input)
+{
+    RECT client{};
+    GetClientRect(parent, &client);
+    window = CreateWindowExW(0, class_name, caption, WS_CHILD | WS_VISIBLE | WS_DISABLED, 0, 0, client.right,
+                             client.bottom, parent, nullptr, instance, this);
+    if (window)
+        drawn_surface.emplace(window);
+}
+
 SaverWindow::~SaverWindow()
 {
+    // Going with us, it has nobody to tell.
+    if (HWND going = detach())
+        DestroyWindow(going);
+}
+
+HWND SaverWindow::detach()
+{
     if (window)
-        DestroyWindow(window);
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    return std::exchange(window, nullptr);
 }
 
 void SaverWindow::show()
@@ -95,6 +115,13 @@ LRESULT SaverWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
     }
     case WM_TIMER:
         input.wake_up();
+        return 0;
+    case WM_SIZE:
+        input.resized(*this);
+        return 0;
+    case WM_DESTROY:
+        detach();
+        input.window_destroyed();
         return 0;
     case WM_CLOSE:
         // Only the system closes it (a log-off, a task manager): the saver ends as on input.

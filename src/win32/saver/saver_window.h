@@ -1,4 +1,4 @@
-// One monitor's saver window: topmost and borderless over the monitor, with the world it shows.
+// A saver window with the world it shows: topmost and borderless over a monitor, or a host's preview.
 #pragma once
 
 #include <windows.h>
@@ -17,6 +17,9 @@ public:
 
     // Made hidden over the monitor's rectangle, in pixels of the desktop.
     SaverWindow(HINSTANCE instance, const RECT& monitor, SaverInput& input);
+    // Made shown as a child over the parent's client area, disabled so that the parent keeps the
+    // input; a parent of another process is how Windows' settings window shows a preview.
+    SaverWindow(HINSTANCE instance, HWND parent, SaverInput& input);
     SaverWindow(const SaverWindow&) = delete;
     SaverWindow& operator=(const SaverWindow&) = delete;
     ~SaverWindow();
@@ -30,6 +33,7 @@ private:
     static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
     LRESULT handle_message(UINT message, WPARAM wparam, LPARAM lparam);
     void paint_background(HDC dc);
+    HWND detach();  // from this object, whose messages then end; returns the window
 
     SaverInput& input;
     HWND window = nullptr;

@@ -1,6 +1,8 @@
 // What Windows' command line asks of a screen saver.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace tavscr {
@@ -14,5 +16,9 @@ enum class WindowsMode {
 
 // The argument text after the program's name.
 WindowsMode windows_mode(std::wstring_view arguments);
+
+// The window that follows the switch, as "/p 1234", "/p:1234" and "/c:1234" name it: decimal digits
+// after a ":" or blanks, then nothing but blanks. None when there is no such number or it is 0.
+std::optional<std::uintptr_t> windows_window_argument(std::wstring_view arguments);
 
 }  // namespace tavscr

@@ -1,0 +1,14 @@
+# Shared by the end-to-end tests of the pointer. Screenshots of an X server never show the pointer,
+# so its image is read through XFixes by the cursor_pixels helper, which CURSOR_PIXELS names.
+
+pointer_hidden() { [ "$("$CURSOR_PIXELS")" -eq 0 ]; }
+
+# Fails unless the pointer is as expected ("shown" or "hidden") at the place named. A saver hides
+# it a moment after its window shows, so a hidden pointer is waited for.
+expect_pointer() {
+    [ "$1" = shown ] || wait_until pointer_hidden || true
+    local seen
+    seen=$("$CURSOR_PIXELS")
+    echo "pointer $2: $seen visible pixels"
+    if [ "$1" = shown ]; then [ "$seen" -gt 0 ]; else [ "$seen" -eq 0 ]; fi || fail "pointer not $1 $2"
+}
