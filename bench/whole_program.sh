@@ -5,7 +5,8 @@
 # seconds per second, the client's peak memory (VmHWM), ticks per second, then the ratios.
 #
 # Usage: bench/whole_program.sh [build folder]   (default build/; WARMUP and MEASURE in seconds,
-#        default 30 and 20; SIZES, default "1920x1080 3840x2160")
+#        default 30 and 20; SIZES, default "1920x1080 3840x2160"; WINDOWS_BUILD, default
+#        build-windows/, whose tavscr.scr runs under Wine beside the Linux saver when wine is there)
 # Reads only /proc/PID/stat and /proc/PID/status. The tick counts come from the programs themselves:
 # with TAVSCR_TICK_FILE set, SIGUSR1 makes them write their tick count so far to that file.
 set -euo pipefail
@@ -102,3 +103,70 @@ awk '
             printf "defaults 3840x2160 / 1920x1080: %.2fx\n",
                 total["tavscr-defaults 3840x2160"] / total["tavscr-defaults 1920x1080"]
     }' "$results"
+
+# tavscr.scr at the defaults under Wine, beside the Linux saver at the defaults: the .scr's own CPU
+# seconds per second and peak memory (VmHWM, its working set), and its wineserver's CPU apart.
+windows_build=$(realpath -m "${WINDOWS_BUILD:-build-windows}")
+wine_prefix=$windows_build/wine-prefix-bench
+wine_run=$(dirname "$0")/../tests/win32/wine_run.sh
+wine_prefix_script=$(dirname "$0")/../tests/win32/wine_prefix.sh
+
+wineserver_of_prefix() {
+    local pid
+    for pid in $(pgrep -x 'wineserver(64)?'); do
+        grep -qz "^WINEPREFIX=$wine_prefix\$" "/proc/$pid/environ" 2>/dev/null && { echo "$pid"; return; }
+    done
+    echo -
+}
+
+# run_wine SIZE: prints "tavscr.scr SIZE saver wineserver xserver peak_kb"
+run_wine() {
+    local size=$1
+    mkdir -p "$work/windows"
+    cp "$windows_build/tavscr.scr" "$work/windows/"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+    local server=$!
+    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    # Wine draws through the display its prefix's services started with: they start anew here.
+    "$wine_prefix_script" stop "$wine_prefix"
+    WINE_DISPLAY=":$(cat "$work/display")" "$wine_run" "$wine_prefix" "$work/windows/tavscr.scr" /s \
+        >/dev/null 2>&1 &
+    local saver=$!  # Wine's loader becomes the Windows process itself
+    sleep "$warmup"
+    local wineserver c0 w0 s0 c1 w1 s1 peak
+    wineserver=$(wineserver_of_prefix)
+    [ "$wineserver" != - ] || { echo "no wineserver for $wine_prefix" >&2; exit 1; }
+    c0=$(cpu_ticks $saver) w0=$(cpu_ticks "$wineserver") s0=$(cpu_ticks $server)
+    sleep "$measure"
+    c1=$(cpu_ticks $saver) w1=$(cpu_ticks "$wineserver") s1=$(cpu_ticks $server)
+    peak=$(peak_kb $saver)
+    kill $saver $server
+    wait $saver $server 2>/dev/null || true
+    "$wine_prefix_script" stop "$wine_prefix"
+    rm -f "$work/display"
+    awk -v z="$size" -v c=$((c1 - c0)) -v w=$((w1 - w0)) -v s=$((s1 - s0)) -v hz="$clock_ticks" -v d="$measure" \
+        -v p="$peak" 'BEGIN { printf "tavscr.scr %s %.4f %.4f %.4f %d\n", z, c / hz / d, w / hz / d, s / hz / d, p }'
+}
+
+echo
+if [ ! -f "$windows_build/tavscr.scr" ] || ! command -v wine >/dev/null; then
+    echo "tavscr.scr under Wine: skipped (needs wine and $windows_build/tavscr.scr: tools/build-windows.sh)"
+    exit 0
+fi
+[ -e "$wine_prefix/.ready" ] || "$wine_prefix_script" new "$wine_prefix"
+wine_results="$work/wine-results"
+for size in $sizes; do
+    run_wine "$size" >>"$wine_results"
+done
+echo "| case | screen | saver CPU/s | wineserver CPU/s | X server CPU/s | total CPU/s | peak memory |"
+echo "|---|---|---|---|---|---|---|"
+awk '$1 == "tavscr-defaults" { printf "| tavscr, Linux | %s | %.4f | - | %.4f | %.4f | %.1f MB |\n", $2, $3, $4, $3 + $4, $5 / 1024 }' \
+    "$results"
+awk '{ printf "| tavscr.scr, Wine | %s | %.4f | %.4f | %.4f | %.4f | %.1f MB |\n", $2, $3, $4, $5, $3 + $4 + $5, $6 / 1024 }' \
+    "$wine_results"
+awk '
+    FNR == NR { if ($1 == "tavscr-defaults") { linux[$2] = $3; linux_total[$2] = $3 + $4 }; next }
+    ($2 in linux) && linux[$2] > 0 && linux_total[$2] > 0 {
+        printf "%s: tavscr.scr under Wine / tavscr on Linux, the saver alone %.2fx, with its servers %.2fx\n",
+            $2, $3 / linux[$2], ($3 + $4 + $5) / linux_total[$2]
+    }' "$results" "$wine_results"

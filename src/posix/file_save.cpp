@@ -1,5 +1,5 @@
-// The choice between replacing a file atomically and updating it in place, and what is refused.
-#include "posix/file_save.h"
+// Saving on POSIX systems: an atomic replace keeping owner, group and mode, else an update in place.
+#include "profile/file_save.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,18 +8,21 @@
 #include <cstdio>
 
 #include "posix/atomic_replace.h"
+#include "posix/file_writes.h"
 #include "posix/in_place_update.h"
 #include "posix/link_target.h"
+#include "posix/regular_file.h"
 #include "posix/temporary_files.h"
 
 namespace tavscr {
 
+// A file this process may not write is refused; a link is followed to where it points, file or not yet.
 WriteResult save_file(const std::filesystem::path& file, std::string_view bytes, const RegularFile& old,
                       const FileWrites& writes)
 {
     const bool replacing = old.status == RegularFile::Status::read;
     if (replacing) {
-        const mode_t mode = old.info.st_mode;
+        const mode_t mode = old.info->st_mode;
         if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
             char octal[8];
             std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(mode & 07777));
@@ -36,7 +39,7 @@ WriteResult save_file(const std::filesystem::path& file, std::string_view bytes,
     const int error = replacement.creation_error();
     if (replacing && (error == EACCES || error == EPERM))
         return update_in_place(target.file, bytes, old, writes);
-    return replacement.commit(bytes, replacing ? &old.info : nullptr, writes);
+    return replacement.commit(bytes, replacing ? old.info.get() : nullptr, writes);
 }
 
 }  // namespace tavscr

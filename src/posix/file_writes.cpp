@@ -7,7 +7,15 @@
 #include <cerrno>
 #include <system_error>
 
+#include "profile/file_save.h"
+
 namespace tavscr {
+
+const FileWrites& system_file_writes()
+{
+    static const FileWrites writes;
+    return writes;
+}
 
 ssize_t FileWrites::pwrite(int fd, const void* data, std::size_t size, off_t offset) const
 {

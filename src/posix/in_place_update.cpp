@@ -41,7 +41,7 @@ WriteResult update_in_place(const std::filesystem::path& file, std::string_view 
     if (!fd)
         return {false, failure_reason("cannot open the file to write it", errno)};
     struct stat now {};
-    if (::fstat(fd.get(), &now) != 0 || !unchanged_since_read(old.info, now))
+    if (::fstat(fd.get(), &now) != 0 || !unchanged_since_read(*old.info, now))
         return {false, changed_since_read};
 
     const off_t old_size = static_cast<off_t>(old.bytes.size());

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include "posix/file_descriptor.h"
 
@@ -17,7 +18,7 @@ RegularFile failure(int error)
 {
     RegularFile file;
     file.status = error == ENOENT ? RegularFile::Status::missing : RegularFile::Status::failed;
-    file.error = error;
+    file.error = std::error_code(error, std::generic_category());
     return file;
 }
 
@@ -29,23 +30,6 @@ RegularFile with_status(RegularFile::Status status)
 }
 
 }  // namespace
-
-std::string RegularFile::reason() const
-{
-    switch (status) {
-    case Status::read:
-        return {};
-    case Status::missing:
-        return "the file does not exist";
-    case Status::not_regular:
-        return "it is not a regular file";
-    case Status::too_large:
-        return "the file is too large (" + std::to_string(info.st_size) + " bytes)";
-    case Status::failed:
-        break;
-    }
-    return std::generic_category().message(error);
-}
 
 bool unchanged_since_read(const struct stat& read, const struct stat& now)
 {
@@ -67,11 +51,14 @@ RegularFile read_regular_file(const std::filesystem::path& path, std::size_t max
     const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd)
         return failure(errno);
-    RegularFile file;
-    if (::fstat(fd.get(), &file.info) != 0)
+    auto info = std::make_shared<FileInfo>();
+    if (::fstat(fd.get(), info.get()) != 0)
         return failure(errno);
-    if (!S_ISREG(file.info.st_mode))
+    if (!S_ISREG(info->st_mode))
         return with_status(RegularFile::Status::not_regular);
+    RegularFile file;
+    file.size = static_cast<std::uint64_t>(info->st_size);
+    file.info = std::move(info);
     const int flags = ::fcntl(fd.get(), F_GETFL);
     if (flags == -1 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0)
         return failure(errno);

@@ -1,9 +1,10 @@
-// Where the settings file and the help file are, from the program's folder and the user's.
+// Where the settings file and the help file are on POSIX systems, from the program's folder and the user's.
 #include "startup/program_paths.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "locations/file_locations.h"
 #include "posix/config_folder.h"
 #include "qt/file_path.h"
 #include "qt/program_folder.h"
@@ -18,36 +19,14 @@ bool writable(const std::filesystem::path& path)
     return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-std::filesystem::path ini_path(const std::filesystem::path& program_folder,
-                               const std::filesystem::path& config_folder)
-{
-    const std::filesystem::path beside = program_folder / "tavscr.ini";
-    if (!program_folder.empty() && (writable(program_folder) || writable(beside)))
-        return beside;
-    if (config_folder.empty())
-        return {};
-    return config_folder / "tavscr" / "tavscr.ini";
-}
-
-std::filesystem::path help_path(const std::filesystem::path& program_folder,
-                                const std::filesystem::path& data_folder)
-{
-    const std::filesystem::path beside = program_folder / "tavscr.hlp";
-    std::error_code error;
-    if (!program_folder.empty() && (std::filesystem::exists(beside, error) || data_folder.empty()))
-        return beside;
-    if (data_folder.empty())
-        return {};
-    return data_folder / "tavscr.hlp";
-}
-
 }  // namespace
 
 ProgramPaths program_paths(const std::filesystem::path& program_folder,
                            const std::filesystem::path& config_folder,
                            const std::filesystem::path& data_folder)
 {
-    return {to_qstring(help_path(program_folder, data_folder)), ini_path(program_folder, config_folder)};
+    const FileLocations where = file_locations(program_folder, config_folder, data_folder, writable);
+    return {to_qstring(where.help_path), where.ini_path};
 }
 
 ProgramPaths program_paths()

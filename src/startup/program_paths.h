@@ -11,10 +11,7 @@ struct ProgramPaths {
     std::filesystem::path ini_path;
 };
 
-// The settings file lies beside the program when that folder, or a tavscr.ini in it, is writable
-// (portable copies and build folders), else in the configuration folder's tavscr/. The help file
-// lies beside the program when it is there, else in the installed data folder. Empty folders are
-// unknown ones.
+// As file_locations says, with the effective user's write rights; data_folder: the installed one.
 ProgramPaths program_paths(const std::filesystem::path& program_folder,
                            const std::filesystem::path& config_folder,
                            const std::filesystem::path& data_folder);

@@ -10,9 +10,10 @@
 
 #include "file_bytes.h"
 #include "posix/faulty_writes.h"
-#include "posix/file_save.h"
 #include "posix/file_save_fixture.h"
+#include "posix/file_writes.h"
 #include "posix/regular_file.h"
+#include "profile/file_save.h"
 
 namespace tavscr {
 namespace {
@@ -193,7 +194,7 @@ TEST_F(FileSave, AFileChangedAfterTheReadIsReportedAndLeftAlone)
         }
         fs::permissions(folder, c.folder_mode);
         EXPECT_EQ(run_unprivileged([&] {
-                      const WriteResult result = save_file(file, saved_text(old_bytes), old);
+                      const WriteResult result = save_file(file, saved_text(old_bytes), old, system_file_writes());
                       return !result.ok && result.reason.find("replaced or changed") != std::string::npos;
                   }),
                   0)

@@ -169,6 +169,20 @@ TEST_F(SettingsFile, SaveReplacesValuesInPlaceAndKeepsTheRest)
               "max_n=3\r\n");
 }
 
+// saved_colours.ini holds what this save gives on every system; the Windows saver's end-to-end
+// test shows its colours, so a file saved on one system reads the same on the other.
+TEST_F(SettingsFile, SaveOverAHandMadeCrlfFileGivesTheSharedBytes)
+{
+    write_bytes(ini(), "; kept by hand\r\n[Control]\r\ncolor_flg = 2\r\n");
+    const Settings settings{.const_color_r = 256, .const_color_g = 128, .back_color_flg = 1, .back_color_b = 160};
+    ASSERT_TRUE(write_settings(settings, ini()).ok);
+    EXPECT_EQ(read_bytes(ini()), read_bytes(TAVSCR_SAVED_INI));
+
+    Settings read = scrambled();
+    read_settings(read, setting_keys, TAVSCR_SAVED_INI);
+    EXPECT_EQ(read, settings);
+}
+
 TEST_F(SettingsFile, OutOfRangeValuesAreWrittenWholeAndReadBackCut)
 {
     Settings settings;

@@ -1,5 +1,5 @@
-// A save through a temporary file beside the old one: every step checked, the temporary removed on failure.
-#include "win32/files/file_save.h"
+// Saving on Windows through a temporary file beside the old one, written through, keeping attributes and access list.
+#include "profile/file_save.h"
 
 #include <windows.h>
 #include <aclapi.h>
@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "win32/files/file_handle.h"
+#include "win32/files/file_writes.h"
+#include "win32/files/regular_file.h"
 #include "win32/files/system_error.h"
 #include "win32/files/temporary_files.h"
 
@@ -125,17 +127,18 @@ WriteResult put_in_place(const std::filesystem::path& file, Temporary& temporary
 
 }  // namespace
 
+// The temporary file takes the file's name in one rename; a file that appeared meanwhile is never replaced.
 WriteResult save_file(const std::filesystem::path& file, std::string_view bytes, const RegularFile& old,
                       const FileWrites& writes)
 {
     const bool replacing = old.status == RegularFile::Status::read;
-    if (replacing && (old.info.dwFileAttributes & FILE_ATTRIBUTE_READONLY))
+    if (replacing && (old.info->dwFileAttributes & FILE_ATTRIBUTE_READONLY))
         return {false, "the file is read-only (its read-only attribute is set)"};
     remove_stale_temporaries(file);
     Temporary temporary(file);
     if (const DWORD error = temporary.creation_error())
         return failed(replacing ? "cannot create a temporary file beside it" : "cannot create the file", error);
-    if (replacing && !keep_attributes(temporary.get(), old.info.dwFileAttributes))
+    if (replacing && !keep_attributes(temporary.get(), old.info->dwFileAttributes))
         return failed("cannot give the new file the old one's attributes", ::GetLastError());
     if (const DWORD error = replacing ? keep_security(temporary.get(), file) : ERROR_SUCCESS)
         return failed("cannot give the new file the old one's access rights", error);
@@ -143,7 +146,7 @@ WriteResult save_file(const std::filesystem::path& file, std::string_view bytes,
         return failed("cannot write the new file", error);
     if (!writes.flush(temporary.get()))
         return failed("cannot write the new file to disk", ::GetLastError());
-    if (WriteResult unchanged = still_as_read(file, replacing ? &old.info : nullptr); !unchanged.ok)
+    if (WriteResult unchanged = still_as_read(file, replacing ? old.info.get() : nullptr); !unchanged.ok)
         return unchanged;
     // Closed for the rename; from here to it a kill leaves the temporary file, which the next save removes.
     temporary.close();

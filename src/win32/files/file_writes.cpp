@@ -4,7 +4,15 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "profile/file_save.h"
+
 namespace tavscr {
+
+const FileWrites& system_file_writes()
+{
+    static const FileWrites writes;
+    return writes;
+}
 
 BOOL FileWrites::write(HANDLE file, const void* data, DWORD size, DWORD* written) const
 {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "win32/files/file_handle.h"
 #include "win32/files/system_error.h"
@@ -15,7 +16,7 @@ RegularFile failure(DWORD error)
     RegularFile file;
     const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
     file.status = missing ? RegularFile::Status::missing : RegularFile::Status::failed;
-    file.error = error;
+    file.error = system_error(error);
     return file;
 }
 
@@ -45,23 +46,6 @@ bool is_regular(HANDLE handle, const BY_HANDLE_FILE_INFORMATION& info)
 
 }  // namespace
 
-std::string RegularFile::reason() const
-{
-    switch (status) {
-    case Status::read:
-        return {};
-    case Status::missing:
-        return "the file does not exist";
-    case Status::not_regular:
-        return "it is not a regular file";
-    case Status::too_large:
-        return "the file is too large (" + std::to_string(size_of(info)) + " bytes)";
-    case Status::failed:
-        break;
-    }
-    return error_text(error);
-}
-
 bool unchanged_since_read(const BY_HANDLE_FILE_INFORMATION& read, const BY_HANDLE_FILE_INFORMATION& now)
 {
     return now.dwVolumeSerialNumber == read.dwVolumeSerialNumber && now.nFileIndexHigh == read.nFileIndexHigh &&
@@ -90,15 +74,18 @@ RegularFile read_regular_file(const std::filesystem::path& path, std::size_t max
     const FileHandle handle = open_for_reading(path);
     if (!handle)
         return failure(::GetLastError());
-    RegularFile file;
-    if (!::GetFileInformationByHandle(handle.get(), &file.info)) {
+    auto info = std::make_shared<FileInfo>();
+    if (!::GetFileInformationByHandle(handle.get(), info.get())) {
         // A device has no such information; a disk file always has it.
         return ::GetFileType(handle.get()) == FILE_TYPE_DISK ? failure(::GetLastError())
                                                                : with_status(RegularFile::Status::not_regular);
     }
-    if (!is_regular(handle.get(), file.info))
+    if (!is_regular(handle.get(), *info))
         return with_status(RegularFile::Status::not_regular);
-    if (size_of(file.info) > max_bytes) {
+    RegularFile file;
+    file.size = size_of(*info);
+    file.info = std::move(info);
+    if (file.size > max_bytes) {
         file.status = RegularFile::Status::too_large;
         return file;
     }

@@ -32,7 +32,19 @@ std::wstring system_message(DWORD error)
     return message.empty() ? L"error " + std::to_wstring(error) : message;
 }
 
+class SystemCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "win32"; }
+    std::string message(int error) const override { return error_text(static_cast<DWORD>(error)); }
+};
+
 }  // namespace
+
+std::error_code system_error(DWORD error)
+{
+    static const SystemCategory category;
+    return {static_cast<int>(error), category};
+}
 
 std::string error_text(DWORD error)
 {

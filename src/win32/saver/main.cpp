@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "settings/settings.h"
+#include "settings/settings_file.h"
 #include "sim/clock_mixed_random.h"
+#include "win32/files/windows_program_paths.h"
 #include "win32/saver/instance_mutex.h"
 #include "win32/saver/preview_run.h"
 #include "win32/saver/saver_run.h"
@@ -39,8 +41,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int)
     const InstanceMutex one_copy;
     if (one_copy.another_copy_runs())
         return 0;
-    // Windows has no settings file library yet: the defaults.
-    const Settings settings;
+    Settings settings;
+    read_settings(settings, setting_keys, windows_program_paths().ini_path);
     ClockMixedRandom random(clock_now);
     SystemCursor cursor;
     SaverRun saver(instance, settings, random, cursor);

@@ -1,9 +1,8 @@
-// A profile file on Windows: read as a regular file, saved through save_file.
+// A profile file: read as a regular file, saved through the platform's save_file.
 #include "profile/profile_file.h"
 
-#include "win32/files/file_save.h"
-#include "win32/files/file_writes.h"
-#include "win32/files/regular_file.h"
+#include "profile/file_save.h"
+#include "profile/regular_file.h"
 
 namespace tavscr {
 
@@ -43,9 +42,7 @@ std::string ProfileFile::reason() const
 
 WriteResult ProfileFile::save(std::string_view new_bytes, const FileWrites* writes) const
 {
-    if (writes)
-        return save_file(read->path, new_bytes, read->file, *writes);
-    return save_file(read->path, new_bytes, read->file);
+    return save_file(read->path, new_bytes, read->file, writes ? *writes : system_file_writes());
 }
 
 }  // namespace tavscr
