@@ -1,39 +1,21 @@
 // tavscr.scr: the saver, for the command line Windows gives a screen saver.
 #include <windows.h>
 
-#include <chrono>
-#include <cstdint>
-
-#include "settings/settings.h"
-#include "sim/clock_mixed_random.h"
-#include "win32/saver/instance_mutex.h"
-#include "win32/saver/saver_run.h"
-#include "win32/saver/system_cursor.h"
+#include "start_order/saver_start.h"
+#include "win32/saver/dialog_owner.h"
+#include "win32/saver/program_files.h"
 #include "win32/saver/windows_command_line.h"
-
-namespace {
-
-std::uint64_t clock_now()
-{
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
-
-}  // namespace
+#include "win32/saver/windows_start.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int)
 {
     using namespace tavscr;
-    const WindowsMode mode = windows_mode(arguments ? arguments : L"");
-    // The settings dialog and the preview are not built for Windows yet.
-    if (mode != WindowsMode::saver)
+    const std::wstring_view command_line = arguments ? arguments : L"";
+    const WindowsMode mode = windows_mode(command_line);
+    // The preview is not built for Windows yet.
+    if (mode != WindowsMode::saver && mode != WindowsMode::settings)
         return 0;
-    const InstanceMutex one_copy;
-    if (one_copy.another_copy_runs())
-        return 0;
-    // Windows has no settings file library yet: the defaults.
-    const Settings settings;
-    ClockMixedRandom random(clock_now);
-    SystemCursor cursor;
-    SaverRun saver(instance, settings, random, cursor);
-    return saver.run();
+    const bool with_dialog = mode == WindowsMode::settings;
+    WindowsStart start(instance, program_files(), with_dialog ? dialog_owner(command_line) : nullptr);
+    return start_saver(start, with_dialog);
 }

@@ -1,4 +1,4 @@
-// The saver's run on Windows, in the order the Linux start-up takes once its settings are read.
+// The saver's windows, timer and input on Windows, as the shared order of start calls on them.
 #include "win32/saver/saver_run.h"
 
 #include "sim/animation_tick.h"
@@ -30,17 +30,34 @@ SaverRun::SaverRun(HINSTANCE instance, const Settings& settings, RandomSource& r
         windows.push_back(std::make_unique<SaverWindow>(instance, monitor, *this));
 }
 
-int SaverRun::run()
+std::vector<World*> SaverRun::worlds()
 {
-    start_timer();
-    for (auto& window : windows) {
+    std::vector<World*> each;
+    for (auto& window : windows)
+        each.push_back(&window->world());
+    return each;
+}
+
+void SaverRun::reset_cur_n()
+{
+    for (auto& window : windows)
         window->world().cur_n = 1;
-        init_creatures(window->world(), settings, window->surface(), random);
-    }
-    hide_pointer(cursor);
+}
+
+void SaverRun::init_creatures()
+{
+    for (auto& window : windows)
+        tavscr::init_creatures(window->world(), settings, window->surface(), random);
+}
+
+void SaverRun::show()
+{
     for (auto& window : windows)
         window->show();
+}
 
+int SaverRun::run_messages()
+{
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
@@ -52,8 +69,11 @@ int SaverRun::run()
 void SaverRun::start_timer()
 {
     // No interval means no ticks: the saver shows its background only.
-    if (settings.timer_int <= 0)
+    if (settings.timer_int <= 0) {
+        KillTimer(windows.front()->handle(), timer1);
+        schedule.reset();
         return;
+    }
     const WakeUps plan = plan_wake_ups(settings.timer_int, frame_ms());
     schedule.emplace(settings.timer_int, plan.max_burst);
     started = std::chrono::steady_clock::now();

@@ -3,22 +3,14 @@
 # creature colours only, a key, a click and a movement end it, a second copy ends at once.
 #   saver_e2e.sh PREFIX PROGRAM
 set -euo pipefail
-prefix=$1
-here=$(dirname "$0")
-source "$here/../../e2e/x_server.sh" "$2"
-mv "$PROGRAM" "$WORK/tavscr.scr"
-saver() { WINE_DISPLAY=$DISPLAY "$here/../wine_run.sh" "$prefix" "$WORK/tavscr.scr" "$@"; }
-# A drawing program under Wine may wait some 10 s for Wine's services once the prefix sat idle.
-export POLL_SECONDS=60
+source "$(dirname "$0")/../wine_x_server.sh" "$1" "$2"
 
-# /a, Windows 9x's password change, has nothing to do: it ends at once, as /c and /p do for now.
+# /a, Windows 9x's password change, has nothing to do: it ends at once, as /p does for now.
 for switch in /a /A; do
     saver "$switch" 2>>"$WORK/stderr" || fail "$switch ended with an error"
 done
 
-# Wine draws through the display that its prefix's services started with, and the prefix was made
-# without one: they start anew under this X server.
-"$here/../wine_prefix.sh" stop "$prefix"
+wine_on_this_display
 
 # The defaults: a black background, creatures in pure green.
 saver -s 2>>"$WORK/stderr" &

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# tavscr.scr /c under Wine in a real X server: the settings dialog's controls at the layout table's
+# rectangles, typed values and both save routes writing the bytes the Linux build writes, the close
+# box saving nothing, the About box and the help window from the menu's letters, the saver after it.
+#   dialog_e2e.sh PREFIX PROGRAM PROBE
+set -euo pipefail
+source "$(dirname "$0")/../wine_x_server.sh" "$1" "$2"
+PROBE=$3
+linux_tests="$WINE_TESTS/../e2e"
+cp "$linux_tests/dialog_settings.ini" "$WORK/tavscr.ini"
+wine_on_this_display
+
+# Lines "client X Y" and "close X Y" of a shown dialog, form3 or form2; fails when a control is misplaced.
+probe() {
+    # The C library of Windows ends its lines in CR LF.
+    wine_program "$PROBE" "$1" 2>>"$WORK/stderr" | tr -d "\r" >"$WORK/probe" ||
+        { cat "$WORK/probe"; fail "$1 is not as laid out"; }
+    read -r _ CLIENT_X CLIENT_Y < <(grep '^client' "$WORK/probe")
+    read -r _ CLOSE_X CLOSE_Y < <(grep '^close' "$WORK/probe")
+}
+
+# Clicks at a point given in twips of the dialog's client area, at 96 dpi. A field's text is replaced
+# by Home, Shift+End and typing, which every edit control of Windows and of Wine knows.
+click_twips() {
+    xdotool mousemove $((CLIENT_X + $1 / 15)) $((CLIENT_Y + $2 / 15)) click 1
+    sleep 0.2
+}
+
+start_dialog() {
+    saver /c 2>>"$WORK/stderr" &
+    SAVER=$!
+    DIALOG=$(wait_for_wine_window "タボリンの動作環境")
+    probe form3
+}
+
+end_saver() {
+    wait_for_wine_window "タボリンスクリーンセーバー" >/dev/null
+    sleep 0.5
+    xdotool key Escape
+    wait_for_exit "$SAVER" 30 || fail "the saver ended with an error"
+}
+
+# The edits of the Linux test, and Command1: the same bytes as there, and the saver shows them.
+start_dialog
+click_twips $((6000 + 240)) $((840 + 140))                # Text2, the speed
+xdotool key Home shift+End && xdotool type "7"
+click_twips $((240 + 120)) $((4080 + 120))                # Option3, a colour per creature
+click_twips $((3960 + 120 + 120)) $((3120 + 600 + 120))   # Check1, intermediate colours
+click_twips $((3960 + 1800 + 600)) $((3120 + 840 + 120))  # HScroll10, background blue
+xdotool key End
+import -window root "$WORK/dialog.png"
+click_twips $((5400 + 1100)) $((4560 + 300))              # Command1
+wait_for_wine_window "タボリンスクリーンセーバー" >/dev/null
+cmp -s "$WORK/tavscr.ini" "$linux_tests/dialog_settings_saved.ini" || { cat "$WORK/tavscr.ini"; fail "saved file differs"; }
+total=$((1024 * 768))
+screenshot_until "$WORK/saver.png" "#0000FF" -gt $((total * 9 / 10)) "#0000FF" -lt "$total"
+background=$(pixels_of "$WORK/saver.png" "#0000FF")
+echo "blue background $background of $total pixels"
+[ "$background" -gt $((total * 9 / 10)) ] || fail "the saver does not show the new background"
+[ "$background" -lt "$total" ] || fail "no creatures on the new background"
+xdotool key Escape
+wait_for_exit "$SAVER" 30 || fail "the saver ended with an error"
+
+# The close box writes nothing, and the saver starts all the same.
+cp "$WORK/tavscr.ini" "$WORK/saved.ini"
+start_dialog
+click_twips $((6000 + 240)) $((840 + 140))
+xdotool key Home shift+End && xdotool type "1"
+xdotool mousemove "$CLOSE_X" "$CLOSE_Y" click 1
+end_saver
+cmp -s "$WORK/tavscr.ini" "$WORK/saved.ini" || fail "the close box wrote the file"
+
+# Alt+A shows the About box, laid out as its table says, and Enter closes it; Alt+H opens the help
+# beside the dialog, showing the help file's text; Alt, then C saves, and the help goes with the dialog.
+start_dialog
+xdotool key alt+a
+wait_for_wine_window "ヴァージョン情報" >/dev/null
+probe form2
+xdotool key Return
+wait_for_no_wine_window "ヴァージョン情報"
+xdotool search --onlyvisible --name "^タボリンの動作環境\$" >/dev/null || fail "the About box took the dialog along"
+probe form3
+click_twips $((6000 + 240)) $((840 + 140))
+xdotool key Home shift+End && xdotool type "3"
+xdotool key alt+h
+HELP=$(wait_for_wine_window "タボリンのヘルプ")
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$HELP")"
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$WORK/help.png"
+white=$(pixels_of "$WORK/help.png" "#FFFFFF")
+echo "help window: $((WIDTH * HEIGHT - white)) of $((WIDTH * HEIGHT)) pixels not white"
+[ $((WIDTH * HEIGHT - white)) -gt $((WIDTH * HEIGHT / 50)) ] || fail "the help window shows no text"
+click_twips 600 240                                       # Label1, beside the help window
+xdotool key alt
+xdotool key c
+wait_for_wine_window "タボリンスクリーンセーバー" >/dev/null
+grep -qx "timer_int=003" "$WORK/tavscr.ini" || fail "Alt, then C did not save"
+[ -z "$(xdotool search --onlyvisible --name "^タボリンのヘルプ\$" 2>/dev/null)" ] || fail "the help stayed"
+end_saver
+echo "PASS"

@@ -1,0 +1,92 @@
+// Reads a shown dialog of tavscr.scr back: where its client area lies on the screen, where its
+// close box is, and whether every control lies at its layout table's rectangle at 96 dpi.
+//   dialog_probe.exe form3|form2    prints "client X Y", "close X Y" and one line per control
+//                                   that is misplaced or missing; exits 1 when any is
+#include <windows.h>
+
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "dialog/form2_layout.h"
+#include "dialog/form3_layout.h"
+#include "win32/dialog/control_ids.h"
+#include "win32/dialog/wide_text.h"
+
+namespace {
+
+using namespace tavscr;
+
+constexpr int twips_per_pixel_at_96_dpi = 15;
+
+RECT expected_rect(std::span<const LayoutControl> layout, const LayoutControl& control)
+{
+    TwipsRect at = control.rect;
+    for (const LayoutControl& parent : layout)
+        if (!control.parent.empty() && parent.name == control.parent) {
+            at.left += parent.rect.left;
+            at.top += parent.rect.top;
+        }
+    const int height = control.kind == ControlKind::line ? twips_per_pixel_at_96_dpi : at.height;
+    return {at.left / twips_per_pixel_at_96_dpi, at.top / twips_per_pixel_at_96_dpi,
+            (at.left + at.width) / twips_per_pixel_at_96_dpi, (at.top + height) / twips_per_pixel_at_96_dpi};
+}
+
+// Misplaced or missing controls, each printed; the client area's size counts as one too.
+int misplaced(HWND dialog, const WindowLayout& window, std::span<const LayoutControl> layout, int first_id)
+{
+    int wrong = 0;
+    RECT client;
+    GetClientRect(dialog, &client);
+    if (client.right * twips_per_pixel_at_96_dpi != window.client_width ||
+        client.bottom * twips_per_pixel_at_96_dpi != window.client_height) {
+        std::printf("client area %ldx%ld\n", client.right, client.bottom);
+        ++wrong;
+    }
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        HWND control = GetDlgItem(dialog, first_id + static_cast<int>(i));
+        const std::string name(layout[i].name);
+        if (!control) {
+            std::printf("%s missing\n", name.c_str());
+            ++wrong;
+            continue;
+        }
+        RECT at;
+        GetWindowRect(control, &at);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&at), 2);
+        const RECT expected = expected_rect(layout, layout[i]);
+        if (!EqualRect(&at, &expected)) {
+            std::printf("%s at %ld,%ld-%ld,%ld, not %ld,%ld-%ld,%ld\n", name.c_str(), at.left, at.top, at.right,
+                        at.bottom, expected.left, expected.top, expected.right, expected.bottom);
+            ++wrong;
+        }
+    }
+    return wrong;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv)
+{
+    const bool form2 = argc > 1 && std::wstring_view(argv[1]) == L"form2";
+    const WindowLayout& window = form2 ? form2_window : form3_window;
+    HWND dialog = FindWindowW(nullptr, wide_from_utf8(window.caption).c_str());
+    if (!dialog) {
+        std::printf("no window\n");
+        return 1;
+    }
+    POINT corner{0, 0};
+    ClientToScreen(dialog, &corner);
+    std::printf("client %ld %ld\n", corner.x, corner.y);
+    TITLEBARINFO title{};
+    title.cbSize = sizeof title;
+    GetTitleBarInfo(dialog, &title);
+    // The close box is the title bar's last button.
+    const RECT& bar = title.rcTitleBar;
+    std::printf("close %ld %ld\n", bar.right - GetSystemMetrics(SM_CXSIZE) / 2, (bar.top + bar.bottom) / 2);
+    const int wrong = form2 ? misplaced(dialog, window, form2_controls(), id_at<Form2Id>(0))
+                            : misplaced(dialog, window, form3_controls(), id_at<Form3Id>(0));
+    std::fflush(stdout);
+    return wrong == 0 ? 0 : 1;
+}
