@@ -14,8 +14,27 @@ inline constexpr std::string_view help_window_title = "タボリンのヘルプ"
 inline constexpr std::size_t max_help_bytes = 256 * 1024;
 inline constexpr std::size_t max_markdown_bytes = 8 * 1024;
 
-// How reading the file up to max_help_bytes went, as each platform's file library tells it.
+// How reading the file up to max_help_bytes went.
 enum class HelpRead { read, missing, not_regular, too_large, failed };
+
+// The same from the status of a platform's file library, whose names are these.
+template <typename Status>
+HelpRead help_read(Status status)
+{
+    switch (status) {
+    case Status::read:
+        return HelpRead::read;
+    case Status::missing:
+        return HelpRead::missing;
+    case Status::not_regular:
+        return HelpRead::not_regular;
+    case Status::too_large:
+        return HelpRead::too_large;
+    case Status::failed:
+        break;
+    }
+    return HelpRead::failed;
+}
 
 struct HelpContent {
     enum class Form { markdown, plain };

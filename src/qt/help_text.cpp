@@ -8,26 +8,6 @@
 #include "qt/file_path.h"
 
 namespace tavscr {
-namespace {
-
-HelpRead help_read(RegularFile::Status status)
-{
-    switch (status) {
-    case RegularFile::Status::read:
-        return HelpRead::read;
-    case RegularFile::Status::missing:
-        return HelpRead::missing;
-    case RegularFile::Status::not_regular:
-        return HelpRead::not_regular;
-    case RegularFile::Status::too_large:
-        return HelpRead::too_large;
-    case RegularFile::Status::failed:
-        break;
-    }
-    return HelpRead::failed;
-}
-
-}  // namespace
 
 HelpText read_help_text(const QString& help_path)
 {

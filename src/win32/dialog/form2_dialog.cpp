@@ -13,22 +13,16 @@ INT_PTR Form2Dialog::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
     case WM_INITDIALOG: {
         SetWindowTextW(window, wide_from_utf8(form2_window.caption).c_str());
         controls.emplace(window, form2_controls(), id_at<Form2Id>(0));
-        const UINT dpi = GetDpiForWindow(window);
-        controls->place(dpi);
-        fit_to(form2_window, dpi, false);
+        lay_out(*controls, form2_window, false);
         HWND Command1 = controls->named("Command1");
         SetWindowLongPtrW(Command1, GWL_STYLE, GetWindowLongPtrW(Command1, GWL_STYLE) | WS_TABSTOP);
         SendMessageW(window, DM_SETDEFID, static_cast<WPARAM>(Form2Id::Command1), 0);
         SetFocus(Command1);
         return FALSE;  // the focus is set
     }
-    case WM_DPICHANGED: {
-        const RECT suggested = *reinterpret_cast<const RECT*>(lparam);
-        controls->place(LOWORD(wparam));
-        fit_to(form2_window, LOWORD(wparam), false);
-        SetWindowPos(window, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    case WM_DPICHANGED:
+        follow_dpi(*controls, form2_window, false, wparam, lparam);
         return TRUE;
-    }
     case WM_COMMAND:
         if (LOWORD(wparam) == static_cast<int>(Form2Id::Command1) || LOWORD(wparam) == IDCANCEL)
             EndDialog(window, IDOK);

@@ -103,9 +103,7 @@ void Form3Dialog::create_controls()
     fills.resize(controls->size());
     watch_focus_of_background_bars();
 
-    const UINT dpi = GetDpiForWindow(window);
-    controls->place(dpi);
-    fit_to(form3_window, dpi, true);
+    lay_out(*controls, form3_window, true);
     set_tab_order();
 }
 
@@ -222,13 +220,9 @@ INT_PTR Form3Dialog::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
         return reinterpret_cast<INT_PTR>(background.get());
     case WM_CTLCOLORSTATIC:
         return static_colours(reinterpret_cast<HWND>(lparam), reinterpret_cast<HDC>(wparam));
-    case WM_DPICHANGED: {
-        const RECT suggested = *reinterpret_cast<const RECT*>(lparam);
-        controls->place(LOWORD(wparam));
-        fit_to(form3_window, LOWORD(wparam), true);
-        SetWindowPos(window, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    case WM_DPICHANGED:
+        follow_dpi(*controls, form3_window, true, wparam, lparam);
         return TRUE;
-    }
     case WM_CLOSE:
         close_unsaved();
         return TRUE;

@@ -14,23 +14,6 @@ namespace {
 constexpr wchar_t class_name[] = L"tavscr help";
 constexpr DWORD window_style = WS_OVERLAPPEDWINDOW;
 
-HelpRead help_read(RegularFile::Status status)
-{
-    switch (status) {
-    case RegularFile::Status::read:
-        return HelpRead::read;
-    case RegularFile::Status::missing:
-        return HelpRead::missing;
-    case RegularFile::Status::not_regular:
-        return HelpRead::not_regular;
-    case RegularFile::Status::too_large:
-        return HelpRead::too_large;
-    case RegularFile::Status::failed:
-        break;
-    }
-    return HelpRead::failed;
-}
-
 // Markdown shows as the text it is: the edit control formats nothing.
 std::wstring help_text(const std::filesystem::path& help_path)
 {

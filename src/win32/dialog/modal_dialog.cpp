@@ -36,6 +36,22 @@ INT_PTR CALLBACK ModalDialog::procedure(HWND window, UINT message, WPARAM wparam
     return dialog ? dialog->handle_message(message, wparam, lparam) : FALSE;
 }
 
+void ModalDialog::lay_out(LayoutWindows& controls, const WindowLayout& layout, bool has_menu)
+{
+    const UINT dpi = GetDpiForWindow(window);
+    controls.place(dpi);
+    fit_to(layout, dpi, has_menu);
+}
+
+void ModalDialog::follow_dpi(LayoutWindows& controls, const WindowLayout& layout, bool has_menu, WPARAM wparam,
+                             LPARAM lparam)
+{
+    const RECT suggested = *reinterpret_cast<const RECT*>(lparam);
+    controls.place(LOWORD(wparam));
+    fit_to(layout, LOWORD(wparam), has_menu);
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void ModalDialog::fit_to(const WindowLayout& layout, UINT dpi, bool has_menu)
 {
     const int width = twips_to_pixels(layout.client_width, dpi);

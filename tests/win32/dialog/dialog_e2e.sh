@@ -70,6 +70,19 @@ xdotool mousemove "$CLOSE_X" "$CLOSE_Y" click 1
 end_saver
 cmp -s "$WORK/tavscr.ini" "$WORK/saved.ini" || fail "the close box wrote the file"
 
+# A save that is refused shows why, in the shared message, and keeps the file; the saver starts.
+chmod a-w "$WORK/tavscr.ini"
+start_dialog
+click_twips $((5400 + 1100)) $((4560 + 300))              # Command1
+wait_until eval "wine_program '$PROBE' message >'$WORK/message' 2>>'$WORK/stderr'" || fail "no message box"
+cat "$WORK/message"
+grep -q "動作環境を保存できませんでした" "$WORK/message" || fail "the message is not the dialog's"
+grep -q 'ファイル: [A-Z]:\\.*\\tavscr\.ini' "$WORK/message" || fail "the message names no file"
+xdotool key Return
+end_saver
+cmp -s "$WORK/tavscr.ini" "$WORK/saved.ini" || fail "a refused save changed the file"
+chmod u+w "$WORK/tavscr.ini"
+
 # Alt+A shows the About box, laid out as its table says, and Enter closes it; Alt+H opens the help
 # beside the dialog, showing the help file's text; Alt, then C saves, and the help goes with the dialog.
 start_dialog

@@ -2,6 +2,7 @@
 // close box is, and whether every control lies at its layout table's rectangle at 96 dpi.
 //   dialog_probe.exe form3|form2    prints "client X Y", "close X Y" and one line per control
 //                                   that is misplaced or missing; exits 1 when any is
+//   dialog_probe.exe message        prints the text of the message box over the settings dialog
 #include <windows.h>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "dialog/form3_layout.h"
 #include "win32/dialog/control_ids.h"
 #include "win32/dialog/wide_text.h"
+#include "win32/files/system_error.h"
 
 namespace {
 
@@ -67,8 +69,28 @@ int misplaced(HWND dialog, const WindowLayout& window, std::span<const LayoutCon
 
 }  // namespace
 
+// A message box is a dialog of the system's class without a menu, unlike the settings dialog.
+int print_message_box()
+{
+    const std::wstring caption = wide_from_utf8(form3_window.caption);
+    for (HWND box = FindWindowW(L"#32770", caption.c_str()); box;
+         box = FindWindowExW(nullptr, box, L"#32770", caption.c_str())) {
+        if (GetMenu(box))
+            continue;
+        HWND text = GetDlgItem(box, 0xFFFF);  // the static that holds a message box's text
+        std::wstring message(static_cast<std::size_t>(GetWindowTextLengthW(text)) + 1, L'\0');
+        message.resize(static_cast<std::size_t>(GetWindowTextW(text, message.data(), static_cast<int>(message.size()))));
+        std::printf("%s\n", utf8_from_wide(message).c_str());
+        return 0;
+    }
+    std::printf("no message box\n");
+    return 1;
+}
+
 int wmain(int argc, wchar_t** argv)
 {
+    if (argc > 1 && std::wstring_view(argv[1]) == L"message")
+        return print_message_box();
     const bool form2 = argc > 1 && std::wstring_view(argv[1]) == L"form2";
     const WindowLayout& window = form2 ? form2_window : form3_window;
     HWND dialog = FindWindowW(nullptr, wide_from_utf8(window.caption).c_str());
