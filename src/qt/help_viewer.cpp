@@ -45,7 +45,8 @@ QTextBrowser* create_window(QWidget* owner)
     window->setWindowFlags(Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(QStringLiteral("help_window"));
-    window->setWindowTitle(QString::fromUtf8(help_window_title.data(), static_cast<qsizetype>(help_window_title.size())));
+    window->setWindowTitle(
+        QString::fromUtf8(help_window_title.data(), static_cast<qsizetype>(help_window_title.size())));
     window->resize(preferred_size.boundedTo(window->screen()->availableSize()));
     if (owner)
         place_beside(*window, *owner->window());

@@ -8,12 +8,24 @@ source "$(dirname "$0")/../wine_x_server.sh" "$1" "$2"
 PROBE=$3
 linux_tests="$WINE_TESTS/../e2e"
 cp "$linux_tests/dialog_settings.ini" "$WORK/tavscr.ini"
+
+# The resolution that Wine gives every monitor, dots per inch; none set is 96.
+set_dpi() {
+    local key="HKCU\\Control Panel\\Desktop"
+    if [ "$1" = 96 ]; then
+        wine_program reg delete "$key" /v LogPixels /f >/dev/null 2>&1 || true
+    else
+        wine_program reg add "$key" /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    fi
+}
+set_dpi 96
 wine_on_this_display
 
-# Lines "client X Y" and "close X Y" of a shown dialog, form3 or form2; fails when a control is misplaced.
+# Lines "client X Y" and "close X Y" of a shown dialog, form3 or form2; fails when a control is not
+# where the layout table puts it at the resolution given, 96 dpi unless one is.
 probe() {
     # The C library of Windows ends its lines in CR LF.
-    wine_program "$PROBE" "$1" 2>>"$WORK/stderr" | tr -d "\r" >"$WORK/probe" ||
+    wine_program "$PROBE" "$@" 2>>"$WORK/stderr" | tr -d "\r" >"$WORK/probe" ||
         { cat "$WORK/probe"; fail "$1 is not as laid out"; }
     read -r _ CLIENT_X CLIENT_Y < <(grep '^client' "$WORK/probe")
     read -r _ CLOSE_X CLOSE_Y < <(grep '^close' "$WORK/probe")
@@ -26,12 +38,13 @@ click_twips() {
     sleep 0.2
 }
 
-start_dialog() {
+start_dialog_at() {
     saver /c 2>>"$WORK/stderr" &
     SAVER=$!
     DIALOG=$(wait_for_wine_window "タボリンの動作環境")
-    probe form3
+    probe form3 "$1"
 }
+start_dialog() { start_dialog_at 96; }
 
 end_saver() {
     wait_for_wine_window "タボリンスクリーンセーバー" >/dev/null
@@ -110,4 +123,12 @@ wait_for_wine_window "タボリンスクリーンセーバー" >/dev/null
 grep -qx "timer_int=003" "$WORK/tavscr.ini" || fail "Alt, then C did not save"
 [ -z "$(xdotool search --onlyvisible --name "^タボリンのヘルプ\$" 2>/dev/null)" ] || fail "the help stayed"
 end_saver
+
+# At 192 dpi every control lies at twice the pixels, and the dialog still saves and closes.
+set_dpi 192
+wine_on_this_display
+start_dialog_at 192
+xdotool key alt+c
+end_saver
+set_dpi 96
 echo "PASS"

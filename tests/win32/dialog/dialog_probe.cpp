@@ -1,7 +1,9 @@
 // Reads a shown dialog of tavscr.scr back: where its client area lies on the screen, where its
-// close box is, and whether every control lies at its layout table's rectangle at 96 dpi.
-//   dialog_probe.exe form3|form2    prints "client X Y", "close X Y" and one line per control
-//                                   that is misplaced or missing; exits 1 when any is
+// close box is, and whether every control lies at its layout table's rectangle.
+//   dialog_probe.exe form3|form2 [DPI]  prints "client X Y", "close X Y" and one line per control
+//                                       that is misplaced or missing, at 96 dpi unless given one
+//                                       at which every place in twips is a whole number of pixels;
+//                                       exits 1 when any is
 //   dialog_probe.exe message        prints the text of the message box over the settings dialog
 #include <windows.h>
 
@@ -20,9 +22,15 @@ namespace {
 
 using namespace tavscr;
 
-constexpr int twips_per_pixel_at_96_dpi = 15;
+constexpr int twips_per_inch = 1440;
 
-RECT expected_rect(std::span<const LayoutControl> layout, const LayoutControl& control)
+// The tables' places are multiples of 15 twips: whole pixels at 96 dpi and 192 dpi.
+int pixels(int twips, int dpi)
+{
+    return twips * dpi / twips_per_inch;
+}
+
+RECT expected_rect(std::span<const LayoutControl> layout, const LayoutControl& control, int dpi)
 {
     TwipsRect at = control.rect;
     for (const LayoutControl& parent : layout)
@@ -30,19 +38,17 @@ RECT expected_rect(std::span<const LayoutControl> layout, const LayoutControl& c
             at.left += parent.rect.left;
             at.top += parent.rect.top;
         }
-    const int height = control.kind == ControlKind::line ? twips_per_pixel_at_96_dpi : at.height;
-    return {at.left / twips_per_pixel_at_96_dpi, at.top / twips_per_pixel_at_96_dpi,
-            (at.left + at.width) / twips_per_pixel_at_96_dpi, (at.top + height) / twips_per_pixel_at_96_dpi};
+    const int bottom = control.kind == ControlKind::line ? pixels(at.top, dpi) + 1 : pixels(at.top + at.height, dpi);
+    return {pixels(at.left, dpi), pixels(at.top, dpi), pixels(at.left + at.width, dpi), bottom};
 }
 
 // Misplaced or missing controls, each printed; the client area's size counts as one too.
-int misplaced(HWND dialog, const WindowLayout& window, std::span<const LayoutControl> layout, int first_id)
+int misplaced(HWND dialog, const WindowLayout& window, std::span<const LayoutControl> layout, int first_id, int dpi)
 {
     int wrong = 0;
     RECT client;
     GetClientRect(dialog, &client);
-    if (client.right * twips_per_pixel_at_96_dpi != window.client_width ||
-        client.bottom * twips_per_pixel_at_96_dpi != window.client_height) {
+    if (client.right != pixels(window.client_width, dpi) || client.bottom != pixels(window.client_height, dpi)) {
         std::printf("client area %ldx%ld\n", client.right, client.bottom);
         ++wrong;
     }
@@ -57,7 +63,7 @@ int misplaced(HWND dialog, const WindowLayout& window, std::span<const LayoutCon
         RECT at;
         GetWindowRect(control, &at);
         MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&at), 2);
-        const RECT expected = expected_rect(layout, layout[i]);
+        const RECT expected = expected_rect(layout, layout[i], dpi);
         if (!EqualRect(&at, &expected)) {
             std::printf("%s at %ld,%ld-%ld,%ld, not %ld,%ld-%ld,%ld\n", name.c_str(), at.left, at.top, at.right,
                         at.bottom, expected.left, expected.top, expected.right, expected.bottom);
@@ -79,7 +85,8 @@ int print_message_box()
             continue;
         HWND text = GetDlgItem(box, 0xFFFF);  // the static that holds a message box's text
         std::wstring message(static_cast<std::size_t>(GetWindowTextLengthW(text)) + 1, L'\0');
-        message.resize(static_cast<std::size_t>(GetWindowTextW(text, message.data(), static_cast<int>(message.size()))));
+        const int length = GetWindowTextW(text, message.data(), static_cast<int>(message.size()));
+        message.resize(static_cast<std::size_t>(length));
         std::printf("%s\n", utf8_from_wide(message).c_str());
         return 0;
     }
@@ -107,8 +114,9 @@ int wmain(int argc, wchar_t** argv)
     // The close box is the title bar's last button.
     const RECT& bar = title.rcTitleBar;
     std::printf("close %ld %ld\n", bar.right - GetSystemMetrics(SM_CXSIZE) / 2, (bar.top + bar.bottom) / 2);
-    const int wrong = form2 ? misplaced(dialog, window, form2_controls(), id_at<Form2Id>(0))
-                            : misplaced(dialog, window, form3_controls(), id_at<Form3Id>(0));
+    const int dpi = argc > 2 ? std::stoi(argv[2]) : 96;
+    const int wrong = form2 ? misplaced(dialog, window, form2_controls(), id_at<Form2Id>(0), dpi)
+                            : misplaced(dialog, window, form3_controls(), id_at<Form3Id>(0), dpi);
     std::fflush(stdout);
     return wrong == 0 ? 0 : 1;
 }
