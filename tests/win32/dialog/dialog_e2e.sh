@@ -53,6 +53,22 @@ end_saver() {
     wait_for_exit "$SAVER" 30 || fail "the saver ended with an error"
 }
 
+# The controls that Tab reaches from Command1, as the last probe found them.
+expect_tab_order() {
+    [ "$(grep '^tab' "$WORK/probe")" = "tab $*" ] || { grep '^tab' "$WORK/probe"; fail "Tab order"; }
+}
+
+# Tab goes the table's way from Command1; of the option buttons it stops at the selected one only.
+start_dialog
+expect_tab_order Command1 HScroll1 Text1 HScroll2 Text2 HScroll3 Text3 HScroll4 Text4 Option2 HScroll5 HScroll6 \
+    HScroll7 HScroll8 HScroll9 HScroll10 Check1 Text5 HScroll11
+click_twips $((240 + 120)) $((4080 + 120))                # Option3, whose scroll bars are off
+probe form3
+expect_tab_order Command1 HScroll1 Text1 HScroll2 Text2 HScroll3 Text3 HScroll4 Text4 HScroll8 HScroll9 HScroll10 \
+    Check1 Text5 HScroll11 Option3
+xdotool mousemove "$CLOSE_X" "$CLOSE_Y" click 1
+end_saver
+
 # The edits of the Linux test, and Command1: the same bytes as there, and the saver shows them.
 start_dialog
 click_twips $((6000 + 240)) $((840 + 140))                # Text2, the speed

@@ -3,7 +3,8 @@
 //   dialog_probe.exe form3|form2 [DPI]  prints "client X Y", "close X Y" and one line per control
 //                                       that is misplaced or missing, at 96 dpi unless given one
 //                                       at which every place in twips is a whole number of pixels;
-//                                       exits 1 when any is
+//                                       exits 1 when any is; form3 adds "tab NAME..." from Command1,
+//                                       in the order Tab takes
 //   dialog_probe.exe message        prints the text of the message box over the settings dialog
 #include <windows.h>
 
@@ -73,6 +74,22 @@ int misplaced(HWND dialog, const WindowLayout& window, std::span<const LayoutCon
     return wrong;
 }
 
+// The controls that Tab reaches, from the first one on; the dialog manager walks them this way.
+void print_tab_order(HWND dialog, std::span<const LayoutControl> layout, int first_id)
+{
+    std::printf("tab");
+    HWND first = GetDlgItem(dialog, first_id + static_cast<int>(form3_index(form3_tab_order.front())));
+    HWND control = first;
+    do {
+        const int index = GetDlgCtrlID(control) - first_id;
+        std::printf(" %s", index >= 0 && index < static_cast<int>(layout.size())
+                               ? std::string(layout[static_cast<std::size_t>(index)].name).c_str()
+                               : "?");
+        control = GetNextDlgTabItem(dialog, control, FALSE);
+    } while (control && control != first);
+    std::printf("\n");
+}
+
 }  // namespace
 
 // A message box is a dialog of the system's class without a menu, unlike the settings dialog.
@@ -117,6 +134,8 @@ int wmain(int argc, wchar_t** argv)
     const int dpi = argc > 2 ? std::stoi(argv[2]) : 96;
     const int wrong = form2 ? misplaced(dialog, window, form2_controls(), id_at<Form2Id>(0), dpi)
                             : misplaced(dialog, window, form3_controls(), id_at<Form3Id>(0), dpi);
+    if (!form2)
+        print_tab_order(dialog, form3_controls(), id_at<Form3Id>(0));
     std::fflush(stdout);
     return wrong == 0 ? 0 : 1;
 }
