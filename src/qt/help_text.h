@@ -11,8 +11,7 @@ struct HelpText {
     QString text;
 };
 
-// Only a regular file of valid UTF-8 text is shown, and only a small one with its formatting:
-// the cost of formatting Markdown grows faster than the text.
+// By the help window's rules (dialog/help_content.h): a small file is formatted as Markdown.
 HelpText read_help_text(const QString& help_path);
 
 }  // namespace tavscr

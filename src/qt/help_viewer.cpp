@@ -3,19 +3,24 @@
 
 #include <QScreen>
 #include <QTextBrowser>
-#include <algorithm>
 
+#include "dialog/help_content.h"
+#include "dialog/help_placement.h"
 #include "qt/help_text.h"
 
 namespace tavscr {
 
 namespace {
 
-const QSize preferred_size(560, 480);
+const QSize preferred_size(help_width, help_height);
 
-// As large as the screen's free area lets it be, to the right of the owner where there is room, so
-// that its settings stay in view, and never past an edge of that area. The help window gets the
-// decorations the owner has, so the owner's frame tells how much room they take.
+ScreenBox box_of(const QRect& rect)
+{
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+// The help window gets the decorations the owner has, so the owner's frame tells how much room
+// they take.
 void place_beside(QWidget& window, const QWidget& owner)
 {
     const QScreen* screen_of_owner = owner.screen();
@@ -23,13 +28,13 @@ void place_beside(QWidget& window, const QWidget& owner)
         return;
     const QRect owner_frame = owner.frameGeometry();
     const QRect owner_inside = owner.geometry();
-    const QMargins frame(owner_inside.left() - owner_frame.left(), owner_inside.top() - owner_frame.top(),
-                         owner_frame.right() - owner_inside.right(), owner_frame.bottom() - owner_inside.bottom());
-    const QRect room = screen_of_owner->availableGeometry().marginsRemoved(frame);
-    window.resize(preferred_size.boundedTo(room.size()));
-    const int left = std::min(owner_frame.right() + 1 + frame.left(), room.right() + 1 - window.width());
-    const int top = std::min(owner_inside.top(), room.bottom() + 1 - window.height());
-    window.move(std::max(left, room.left()) - frame.left(), std::max(top, room.top()) - frame.top());
+    const FrameMargins frame{owner_inside.left() - owner_frame.left(), owner_inside.top() - owner_frame.top(),
+                             owner_frame.right() - owner_inside.right(), owner_frame.bottom() - owner_inside.bottom()};
+    const HelpPlacement place = help_placement(box_of(owner_frame), owner_inside.top(), frame,
+                                               box_of(screen_of_owner->availableGeometry()), preferred_size.width(),
+                                               preferred_size.height());
+    window.resize(place.width, place.height);
+    window.move(place.frame_left, place.frame_top);
 }
 
 QTextBrowser* create_window(QWidget* owner)
@@ -40,7 +45,8 @@ QTextBrowser* create_window(QWidget* owner)
     window->setWindowFlags(Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(QStringLiteral("help_window"));
-    window->setWindowTitle(QStringLiteral("タボリンのヘルプ"));
+    window->setWindowTitle(
+        QString::fromUtf8(help_window_title.data(), static_cast<qsizetype>(help_window_title.size())));
     window->resize(preferred_size.boundedTo(window->screen()->availableSize()));
     if (owner)
         place_beside(*window, *owner->window());

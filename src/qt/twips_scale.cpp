@@ -3,7 +3,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <cmath>
 
 #include "saver_rules/twips_pixels.h"
 
@@ -32,12 +31,12 @@ TwipsScale::TwipsScale(double dpi_x, double dpi_y) : dpi_x(usable_dpi(dpi_x)), d
 
 int TwipsScale::x(int twips) const
 {
-    return static_cast<int>(std::lround(twips * dpi_x / twips_per_inch));
+    return twips_to_pixels(twips, dpi_x);
 }
 
 int TwipsScale::y(int twips) const
 {
-    return static_cast<int>(std::lround(twips * dpi_y / twips_per_inch));
+    return twips_to_pixels(twips, dpi_y);
 }
 
 QSize TwipsScale::size(int width, int height) const

@@ -10,6 +10,11 @@ double usable_dpi(double dpi)
     return dpi > 0 && std::isfinite(dpi) ? dpi : 96.0;
 }
 
+int twips_to_pixels(int twips, double dpi)
+{
+    return static_cast<int>(std::lround(twips * usable_dpi(dpi) / twips_per_inch));
+}
+
 double twips_per_pixel(double dpi_x, double dpi_y)
 {
     return twips_per_inch * 2 / (usable_dpi(dpi_x) + usable_dpi(dpi_y));

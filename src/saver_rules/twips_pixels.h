@@ -10,6 +10,9 @@ inline constexpr double twips_per_inch = 1440.0;
 // The resolution given, or 96 dots per inch when the screen reports none that makes sense.
 double usable_dpi(double dpi);
 
+// A length or position in twips as whole pixels at that resolution, rounded to the nearest.
+int twips_to_pixels(int twips, double dpi);
+
 // One figure for both axes, for positions kept in twips as reals.
 double twips_per_pixel(double dpi_x, double dpi_y);
 

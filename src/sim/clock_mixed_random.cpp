@@ -1,6 +1,7 @@
 // Mersenne Twister whose re-seeding stirs the clock into a word folded into each draw.
 #include "sim/clock_mixed_random.h"
 
+#include <chrono>
 #include <utility>
 
 namespace tavscr {
@@ -19,6 +20,11 @@ std::uint64_t stir(std::uint64_t x)
 }
 
 }  // namespace
+
+std::uint64_t steady_clock_count()
+{
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
 
 ClockMixedRandom::ClockMixedRandom(Clock clock) : clock(std::move(clock)), engine(read_clock(this->clock)) {}
 

@@ -9,6 +9,9 @@
 
 namespace tavscr {
 
+// The steady clock's count: the clock the program re-seeds from.
+std::uint64_t steady_clock_count();
+
 class ClockMixedRandom final : public RandomSource {
 public:
     using Clock = std::function<std::uint64_t()>;  // any ticking count, e.g. nanoseconds

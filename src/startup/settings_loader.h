@@ -9,8 +9,13 @@
 
 namespace tavscr {
 
-// Reads timer_int first and calls timer_int_ready with it final, so that the saver's timer
-// starts before the other twelve are read; the options replace the file's values as they are read.
+// timer_int alone, final, so that the saver's timer can start before the other twelve are read.
+void load_timer_int(Settings& settings, const std::filesystem::path& ini_path, const SettingOverrides& overrides);
+// The other twelve; the options replace the file's values as they are read.
+void load_other_settings(Settings& settings, const std::filesystem::path& ini_path,
+                         const SettingOverrides& overrides);
+
+// Both, with timer_int_ready called in between.
 void load_settings(Settings& settings, const std::filesystem::path& ini_path,
                    const SettingOverrides& overrides,
                    const std::function<void()>& timer_int_ready = [] {});

@@ -3,13 +3,12 @@
 
 #include <QGuiApplication>
 #include <QObject>
-#include <chrono>
 #include <iostream>
 #include <optional>
 #include <string>
 
 #include "qt/instance_lock.h"
-#include "saver_rules/pointer_count.h"
+#include "start_order/saver_start.h"
 #include "startup/display_depth.h"
 #include "startup/host_run.h"
 #include "startup/program.h"
@@ -23,11 +22,6 @@
 namespace tavscr {
 
 namespace {
-
-std::uint64_t clock_now()
-{
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-}
 
 // windows: the hidden saver's, which follow the dialog's changes; none for the dialog alone.
 void show_settings_dialog(Program& program, SaverWindows* windows)
@@ -50,38 +44,62 @@ int run_settings_only(QApplication& app, const Launch& launch, Program& program)
 }
 
 // The saver on its own full screen, with the dialog first when asked for.
-int run_standalone(QApplication& app, const Launch& launch, Program& program)
-{
-    const InstanceLock lock;
-    if (lock.another_copy_running()) {
-        const std::optional<pid_t> other = lock.other_copy_pid();
-        std::cerr << "tavscr: already running" + (other ? " (process " + std::to_string(*other) + ')' : "") << '\n';
-        return 0;
+class StandaloneStart final : public SaverStart {
+public:
+    StandaloneStart(QApplication& app, const Launch& launch, Program& program)
+        : app(app), launch(launch), program(program)
+    {
     }
 
-    app.setWindowIcon(program_icon());
-    std::optional<SaverWindows> windows;
-    load_settings(program.settings, program.paths.ini_path, launch.overrides, [&program, &windows] {
+    bool take_lock() override
+    {
+        if (!lock.another_copy_running())
+            return true;
+        const std::optional<pid_t> other = lock.other_copy_pid();
+        std::cerr << "tavscr: already running" + (other ? " (process " + std::to_string(*other) + ')' : "") << '\n';
+        return false;
+    }
+
+    void read_timer_int() override { load_timer_int(program.settings, program.paths.ini_path, launch.overrides); }
+
+    void create_hidden_saver() override
+    {
+        app.setWindowIcon(program_icon());
         windows.emplace(program.settings, program.random);
         windows->apply_timer_interval();
-    });
-    windows->set_cur_n(1);
+    }
 
-    if (launch.mode == Launch::Mode::settings_then_saver)
-        show_settings_dialog(program, &*windows);
+    void read_other_settings() override
+    {
+        load_other_settings(program.settings, program.paths.ini_path, launch.overrides);
+    }
 
-    windows->init_creatures();
-    hide_pointer(program.cursor);
-    QObject::connect(&*windows, &SaverWindows::input_ends_saver, &*windows, [&program, &windows] {
-        end_saver(windows->main_window(), program.help, program.paths.help_path, program.cursor);
-    });
-    windows->show();
-    return app.exec();
-}
+    void reset_cur_n() override { windows->set_cur_n(1); }
+    void show_settings_dialog() override { tavscr::show_settings_dialog(program, &*windows); }
+    void init_creatures() override { windows->init_creatures(); }
+    CursorCount& cursor() override { return program.cursor; }
+
+    void show_saver() override
+    {
+        QObject::connect(&*windows, &SaverWindows::input_ends_saver, &*windows, [this] {
+            end_saver(windows->main_window(), program.help, program.paths.help_path, program.cursor);
+        });
+        windows->show();
+    }
+
+    int run_until_saver_ends() override { return app.exec(); }
+
+private:
+    QApplication& app;
+    const Launch& launch;
+    Program& program;
+    const InstanceLock lock;
+    std::optional<SaverWindows> windows;
+};
 
 }  // namespace
 
-Program::Program(ProgramPaths paths) : paths(std::move(paths)), random(clock_now) {}
+Program::Program(ProgramPaths paths) : paths(std::move(paths)), random(steady_clock_count) {}
 
 int run_program(QApplication& app, const Launch& launch, Program& program)
 {
@@ -100,7 +118,8 @@ int run_program(QApplication& app, const Launch& launch, Program& program)
         return run_in_host_window(program, launch);
     if (launch.mode == Launch::Mode::settings)
         return run_settings_only(app, launch, program);
-    return run_standalone(app, launch, program);
+    StandaloneStart start(app, launch, program);
+    return start_saver(start, launch.mode == Launch::Mode::settings_then_saver);
 }
 
 }  // namespace tavscr

@@ -4,26 +4,9 @@ source "$(dirname "$0")/x_server.sh"
 
 start_window_manager
 
-cat >"$WORK/tavscr.ini" <<'INI'
-; my saver
-[Other]
-colour=keep me
-
-[Control]
-timer_int=010
-max_n=010
-fission=005
-n_leng=015
-n_size=030
-color_flg=1
-back_color_flg=0
-const_color_r=000
-const_color_g=256
-const_color_b=000
-back_color_r=000
-back_color_g=000
-back_color_b=000
-INI
+# The file the dialog opens, and what confirming after the edits below makes of it: the Windows
+# build's test makes the same edits and expects the same bytes.
+cp "$(dirname "$0")/dialog_settings.ini" "$WORK/tavscr.ini"
 
 # Clicks at a point given in twips of the dialog's client area, which starts below the menu bar.
 click_twips() {
@@ -55,25 +38,7 @@ import -window root "$WORK/dialog.png"
 click_twips "$DIALOG" $((5400 + 1100)) $((4560 + 300))    # Command1
 wait_for_window "タボリンスクリーンセーバー" >/dev/null
 
-expected='; my saver
-[Other]
-colour=keep me
-
-[Control]
-timer_int=007
-max_n=010
-fission=005
-n_leng=015
-n_size=030
-color_flg=2
-back_color_flg=1
-const_color_r=000
-const_color_g=256
-const_color_b=000
-back_color_r=000
-back_color_g=000
-back_color_b=256'
-[ "$(cat "$WORK/tavscr.ini")" = "$expected" ] || { cat "$WORK/tavscr.ini"; fail "saved file differs"; }
+cmp -s "$WORK/tavscr.ini" "$(dirname "$0")/dialog_settings_saved.ini" || { cat "$WORK/tavscr.ini"; fail "saved file differs"; }
 
 total=$((1024 * 768))
 screenshot_until "$WORK/saver.png" "#0000FF" -gt $((total * 9 / 10)) "#0000FF" -lt "$total"

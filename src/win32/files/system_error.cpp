@@ -4,7 +4,6 @@
 #include <string>
 
 namespace tavscr {
-namespace {
 
 std::string utf8_from_wide(std::wstring_view text)
 {
@@ -17,6 +16,8 @@ std::string utf8_from_wide(std::wstring_view text)
                           nullptr);
     return bytes;
 }
+
+namespace {
 
 std::wstring system_message(DWORD error)
 {

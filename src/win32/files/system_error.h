@@ -19,6 +19,7 @@ std::error_code system_error(DWORD error);
 // "what: the system's reason" for a GetLastError() code.
 std::string failure_reason(std::string_view what, DWORD error);
 
+std::string utf8_from_wide(std::wstring_view text);
 std::string utf8_of(const std::filesystem::path& path);
 
 }  // namespace tavscr

@@ -22,7 +22,8 @@ int PreviewRun::run()
     if (!windows.front()->handle())
         return no_host_window;
     ticks.start(windows.front()->handle());
-    ticks.start_worlds(windows);
+    ticks.reset_cur_n(windows);
+    ticks.init_creatures(windows);
     const UINT_PTR watch = SetTimer(nullptr, 0, host_watch_ms, nullptr);
 
     MSG message;

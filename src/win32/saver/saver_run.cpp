@@ -1,4 +1,4 @@
-// The saver's run on Windows, in the order the Linux start-up takes once its settings are read.
+// The saver's windows, timer and input on Windows, as the shared order of start calls on them.
 #include "win32/saver/saver_run.h"
 
 #include "win32/saver/monitors.h"
@@ -13,14 +13,37 @@ SaverRun::SaverRun(HINSTANCE instance, const Settings& settings, RandomSource& r
         windows.push_back(std::make_unique<SaverWindow>(instance, monitor, *this));
 }
 
-int SaverRun::run()
+void SaverRun::start_timer()
 {
     ticks.start(windows.front()->handle());
-    ticks.start_worlds(windows);
-    hide_pointer(cursor);
+}
+
+std::vector<World*> SaverRun::worlds()
+{
+    std::vector<World*> each;
+    for (auto& window : windows)
+        each.push_back(&window->world());
+    return each;
+}
+
+void SaverRun::reset_cur_n()
+{
+    ticks.reset_cur_n(windows);
+}
+
+void SaverRun::init_creatures()
+{
+    ticks.init_creatures(windows);
+}
+
+void SaverRun::show()
+{
     for (auto& window : windows)
         window->show();
+}
 
+int SaverRun::run_messages()
+{
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);

@@ -25,6 +25,7 @@ SaverTicks::SaverTicks(const Settings& settings, RandomSource& random) : setting
 
 void SaverTicks::start(HWND window)
 {
+    stop();
     if (settings.timer_int <= 0)
         return;
     const WakeUps plan = plan_wake_ups(settings.timer_int, frame_ms());
@@ -41,12 +42,16 @@ void SaverTicks::stop()
     schedule.reset();
 }
 
-void SaverTicks::start_worlds(Windows& windows)
+void SaverTicks::reset_cur_n(Windows& windows)
 {
-    for (auto& window : windows) {
+    for (auto& window : windows)
         window->world().cur_n = 1;
-        init_creatures(window->world(), settings, window->surface(), random);
-    }
+}
+
+void SaverTicks::init_creatures(Windows& windows)
+{
+    for (auto& window : windows)
+        tavscr::init_creatures(window->world(), settings, window->surface(), random);
 }
 
 void SaverTicks::wake_up(Windows& windows)

@@ -21,12 +21,13 @@ public:
 
     SaverTicks(const Settings& settings, RandomSource& random);
 
-    // The timer goes to timer_window; no interval (timer_int 0 or less) starts none.
+    // The timer goes to timer_window, started afresh at timer_int; no interval (0 or less) runs none.
     void start(HWND timer_window);
     void stop();
 
     // Each world's first creatures, as start-up makes them before the window shows.
-    void start_worlds(Windows& windows);
+    void reset_cur_n(Windows& windows);
+    void init_creatures(Windows& windows);
     void wake_up(Windows& windows);
     // A window whose client area changed: creatures it left outside come back in.
     void follow_size(SaverWindow& window);

@@ -5,7 +5,7 @@
 # another process owns, so what the preview draws cannot be seen here: only where it is and when it ends.
 #   preview_e2e.sh PREFIX PROGRAM PREVIEW_HOST
 set -euo pipefail
-source "$(dirname "$0")/wine_e2e.sh" "$@"
+source "$(dirname "$0")/../wine_e2e.sh" "$@"
 preview_host=$3
 # The host starts the saver with Windows' own way of naming a file; Wine's drive Z: is the root.
 program_for_windows="Z:${WORK//\//\\}\\tavscr.scr"
@@ -18,14 +18,14 @@ for arguments in "/p" "/p:" "/p 0" "/p window" "/p 99999999"; do
     [ "$status" -eq 1 ] || fail "\"$arguments\" ended with exit code $status, not 1"
 done
 
-in_wine "$preview_host" "$program_for_windows" || fail "the preview in a host's window"
+wine_program "$preview_host" "$program_for_windows" || fail "the preview in a host's window"
 
 # A preview takes no lock: it runs while a saver runs, and neither stops the other. The saver
 # covers the host's window and would take the host's clicks and keys: the host sends none.
 saver /s 2>>"$WORK/stderr" &
 SAVER=$!
 expect_saver_colours "#000000" "#00FF00"
-in_wine "$preview_host" "$program_for_windows" --no-input || fail "the preview in a host's window beside a saver"
+wine_program "$preview_host" "$program_for_windows" --no-input || fail "the preview in a host's window beside a saver"
 kill -0 "$SAVER" 2>/dev/null || fail "the saver ended while a preview ran"
 xdotool key shift
 wait_for_exit "$SAVER" 30 || fail "the saver ended with an error"

@@ -4,9 +4,9 @@
 # the colours that tavscr.ini beside it names, and no file, however hostile, stops it.
 #   saver_e2e.sh PREFIX PROGRAM
 set -euo pipefail
-source "$(dirname "$0")/wine_e2e.sh" "$@"
+source "$(dirname "$0")/../wine_e2e.sh" "$@"
 
-# /a, Windows 9x's password change, has nothing to do: it ends at once, as /c does for now.
+# /a, Windows 9x's password change, has nothing to do: it ends at once.
 for switch in /a /A; do
     saver "$switch" 2>>"$WORK/stderr" || fail "$switch ended with an error"
 done

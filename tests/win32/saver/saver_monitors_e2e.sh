@@ -6,7 +6,7 @@
 #   saver_monitors_e2e.sh PREFIX PROGRAM CURSOR_PIXELS
 set -euo pipefail
 X_SCREEN=1280x800x24
-source "$(dirname "$0")/wine_e2e.sh" "$@"
+source "$(dirname "$0")/../wine_e2e.sh" "$@"
 CURSOR_PIXELS=$3
 source "$(dirname "$0")/../../e2e/pointer_checks.sh"
 
@@ -15,9 +15,9 @@ xrandr --setmonitor R 640/169x800/212+640+0 none >/dev/null
 [ "$(xrandr --listmonitors | head -1)" = "Monitors: 2" ] || fail "no two monitors: $(xrandr --listmonitors)"
 # Wine's XRandR driver makes its monitors of the X server's outputs, and Xvfb has one; the monitors
 # above reach Wine through Xinerama, which the X server serves from them, once Wine leaves XRandR.
-in_wine reg add 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /d N /f >/dev/null 2>&1 ||
+wine_program reg add 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /d N /f >/dev/null 2>&1 ||
     fail "the prefix does not take the registry value"
-restart_wine
+wine_on_this_display
 
 saver_windows() { xdotool search --onlyvisible --name "^タボリンスクリーンセーバー\$" 2>/dev/null || true; }
 two_saver_windows() { [ "$(saver_windows | wc -l)" -eq 2 ]; }

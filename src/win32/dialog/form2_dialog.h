@@ -1,0 +1,18 @@
+// The About box in Win32: the program's name, version and credits, closed by its one button.
+#pragma once
+
+#include <optional>
+
+#include "win32/dialog/layout_windows.h"
+#include "win32/dialog/modal_dialog.h"
+
+namespace tavscr {
+
+class Form2Dialog final : public ModalDialog {
+private:
+    INT_PTR handle_message(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+    std::optional<LayoutWindows> controls;
+};
+
+}  // namespace tavscr

@@ -1,0 +1,64 @@
+// The steps of the saver's start on Windows.
+#include "win32/saver/windows_start.h"
+
+#include <span>
+
+#include "settings/settings_file.h"
+#include "win32/dialog/form3_dialog.h"
+
+namespace tavscr {
+
+WindowsStart::WindowsStart(HINSTANCE instance, FileLocations files, HWND dialog_owner)
+    : instance(instance), files(std::move(files)), dialog_owner(dialog_owner), random(steady_clock_count)
+{
+}
+
+bool WindowsStart::take_lock()
+{
+    one_copy.emplace();
+    return !one_copy->another_copy_runs();
+}
+
+void WindowsStart::read_timer_int()
+{
+    read_setting(settings, setting_keys.front(), files.ini_path);
+}
+
+void WindowsStart::create_hidden_saver()
+{
+    saver.emplace(instance, settings, random, system_cursor);
+    saver->start_timer();
+}
+
+void WindowsStart::read_other_settings()
+{
+    read_settings(settings, std::span(setting_keys).subspan(1), files.ini_path);
+}
+
+void WindowsStart::reset_cur_n()
+{
+    saver->reset_cur_n();
+}
+
+void WindowsStart::show_settings_dialog()
+{
+    Form3Dialog dialog({settings, saver->worlds(), files.ini_path, files.help_path, [this] { saver->start_timer(); }});
+    dialog.run(dialog_owner);
+}
+
+void WindowsStart::init_creatures()
+{
+    saver->init_creatures();
+}
+
+void WindowsStart::show_saver()
+{
+    saver->show();
+}
+
+int WindowsStart::run_until_saver_ends()
+{
+    return saver->run_messages();
+}
+
+}  // namespace tavscr
