@@ -161,10 +161,12 @@ bool WaylandWindowSurface::commit(wl_surface* surface, int buffer_scale)
         damage_all = true;
     else if (!has_pending())
         return true;
-    if (!pool || pool->size() != pixels)
+    if (!pool || !pool->valid() || pool->size() != pixels)
         make_pool();
-    if (!pool->valid())
-        return true;  // no memory for it: nothing can be shown
+    if (!pool->valid()) {
+        pending.points.clear();  // no memory for the buffers: nothing can be shown, nor piled up
+        return true;
+    }
     Slot* slot = free_slot();
     if (!slot)
         return false;

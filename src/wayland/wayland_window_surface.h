@@ -22,8 +22,8 @@ struct wl_surface;
 namespace tavscr {
 
 // Each buffer remembers the last frame it holds. One the compositor has given back is brought up to
-// date by writing the points of the frames it missed, which are kept for a few frames, so no picture
-// of the screen is kept besides the buffers and none is copied whole per frame.
+// date by writing the points of the frames it missed, which are kept for that, so no picture of the
+// screen is kept besides the buffers and none is copied whole per frame.
 class WaylandWindowSurface final : public Surface {
 public:
     // Binds wl_shm on a queue of its own on Qt's connection; ready() says whether that worked.
@@ -61,7 +61,8 @@ private:
     };
 
     static constexpr int slot_count = 2;  // a third would cost a screen of memory and saves no frame
-    static constexpr std::size_t frames_kept = 8;
+    // A buffer given back has missed at most the frames in the others.
+    static constexpr std::size_t frames_kept = slot_count - 1;
 
     Slot* free_slot();
     void make_pool();
