@@ -8,7 +8,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../e2e/wait_until.sh"
 
-fail() { echo "FAIL: $*" >&2; tail -20 "$work/stderr" "$work/inner.log" 2>/dev/null >&2; exit 1; }
+fail() { echo "FAIL: $*" >&2; cat "$work/stderr" "$work/inner.log" >&2 || true; exit 1; }
 
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
@@ -31,6 +31,8 @@ cleanup() {
 trap cleanup EXIT
 
 desktop=("${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/runtime" XDG_RUNTIME_DIR="$work/runtime")
+# libwayland-client has no frame pointers: only the slow unwinder sees who called it.
+[ -z "${ASAN_OPTIONS:-}" ] || ASAN_OPTIONS+=:fast_unwind_on_malloc=0
 for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
     [ -z "${!name:-}" ] || desktop+=("$name=${!name}")
 done

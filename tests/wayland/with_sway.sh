@@ -15,6 +15,8 @@ mkdir -m 700 "$work/runtime"
 [ ${#as_user[@]} -eq 0 ] || chown 65534:65534 "$work/runtime"
 printf 'output HEADLESS-1 resolution %s\nxwayland disable\n' "${SWAY_OUTPUT:-640x480}" >"$work/sway.cfg"
 desktop=("${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/runtime" XDG_RUNTIME_DIR="$work/runtime")
+# libwayland-client has no frame pointers: only the slow unwinder sees who called it.
+[ -z "${ASAN_OPTIONS:-}" ] || ASAN_OPTIONS+=:fast_unwind_on_malloc=0
 for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
     [ -z "${!name:-}" ] || desktop+=("$name=${!name}")
 done
