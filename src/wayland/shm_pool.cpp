@@ -44,7 +44,8 @@ ShmPool::~ShmPool()
 
 std::uint32_t* ShmPool::picture(int slot) const
 {
-    return reinterpret_cast<std::uint32_t*>(static_cast<char*>(memory) + slot_bytes * static_cast<std::size_t>(slot));
+    char* start = static_cast<char*>(memory) + slot_bytes * static_cast<std::size_t>(slot);
+    return reinterpret_cast<std::uint32_t*>(start);
 }
 
 wl_buffer* ShmPool::make_buffer(int slot) const

@@ -16,7 +16,8 @@ namespace {
 void on_global(void* data, wl_registry* registry, std::uint32_t name, const char* interface, std::uint32_t)
 {
     if (std::strcmp(interface, wl_shm_interface.name) == 0)
-        *static_cast<wl_shm**>(data) = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
+        *static_cast<wl_shm**>(data) =
+            static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
 }
 
 void on_global_remove(void*, wl_registry*, std::uint32_t) {}
@@ -33,7 +34,10 @@ constexpr wl_buffer_listener buffer_listener{on_release};
 }  // namespace
 
 WaylandWindowSurface::WaylandWindowSurface(wl_display* display, QSize pixels, double twips_per_pixel)
-    : display(display), pixels(pixels.expandedTo(QSize(1, 1))), twips_per_pixel(twips_per_pixel), changed(this->pixels)
+    : display(display),
+      pixels(pixels.expandedTo(QSize(1, 1))),
+      twips_per_pixel(twips_per_pixel),
+      changed(this->pixels)
 {
     // Our own queue: Qt's event thread reads the events, and only this surface dispatches them.
     queue = wl_display_create_queue(display);
@@ -64,7 +68,8 @@ void WaylandWindowSurface::set_point(double x, double y, Color color)
     const auto pixel = point_pixel(x, y, twips_per_pixel, pixels);
     if (!pixel)
         return;
-    pending.points.push_back({static_cast<std::uint32_t>(pixel->y() * pixels.width() + pixel->x()), to_rgb(color)});
+    const auto at = static_cast<std::uint32_t>(pixel->y() * pixels.width() + pixel->x());
+    pending.points.push_back({at, to_rgb(color)});
     changed.mark(pixel->x(), pixel->y());
 }
 

@@ -175,7 +175,8 @@ TEST_P(SaverScreenTest, EveryPixelIsWhatTheTicksDrewInOrder)
     form1.show_saver();
     ASSERT_TRUE(QTest::qWaitFor([&] { return exposures.paints > 0; }, 30000));
     // sway gives a new full-screen window the focus, but Qt on Wayland cannot ask for it.
-    ASSERT_TRUE(on_wayland() ? QTest::qWaitForWindowExposed(&form1, 30000) : QTest::qWaitForWindowActive(&form1, 30000));
+    ASSERT_TRUE(on_wayland() ? QTest::qWaitForWindowExposed(&form1, 30000)
+                             : QTest::qWaitForWindowActive(&form1, 30000));
     const int first_paints = exposures.paints;
     const QSize size = (QSizeF(form1.size()) * form1.devicePixelRatioF()).toSize();
     const double twips_per_pixel = form1.twips_per_pixel() / form1.devicePixelRatioF();
@@ -205,8 +206,9 @@ TEST_P(SaverScreenTest, EveryPixelIsWhatTheTicksDrewInOrder)
     QTest::qWait(on_wayland() ? 300 : 0);
 
     // A paint on X11 fills its area with the background; on Wayland it only sends what is not sent yet.
-    if (!on_wayland())
+    if (!on_wayland()) {
         EXPECT_EQ(exposures.paints, first_paints) << "the window was painted again while it ran";
+    }
     ASSERT_GE(wake_ups.count(), 10);
     ASSERT_GE(form1.tick_count(), 4u * static_cast<std::uint64_t>(wake_ups.count())) << "several ticks a wake-up";
     const QImage seen = window_pixels(form1, size);
