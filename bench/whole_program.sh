@@ -55,7 +55,7 @@ ask_ticks() {  # the program's tick count, or "-" when it keeps none
     : >"$work/ticks"
     kill -USR1 "$1"
     for _ in $(seq 50); do [ -s "$work/ticks" ] && break; sleep 0.02; done
-    cat "$work/ticks" 2>/dev/null || echo -
+    if [ -s "$work/ticks" ]; then cat "$work/ticks"; else echo -; fi
 }
 
 # run NAME SIZE TICKS(yes or -) COMMAND...: prints "NAME SIZE client server peak_kb ticks_per_s"
@@ -89,6 +89,14 @@ measure_pair() {
                    t0 == "-" ? "-" : sprintf("%.0f", (t1 - t0) / d) }'
 }
 
+# print_table SERVER RESULTS: one row per case, with SERVER naming the display server's column
+print_table() {
+    echo "| case | screen | client CPU/s | $1 CPU/s | total CPU/s | peak memory | ticks/s |"
+    echo "|---|---|---|---|---|---|---|"
+    awk '{ printf "| %s | %s | %.4f | %.4f | %.4f | %.1f MB | %s |\n", $1, $2, $3, $4, $3 + $4, $5 / 1024, $6 }' "$2"
+    echo
+}
+
 # The X11 cases and their tables.
 x11_cases() {
     results="$work/results"
@@ -100,11 +108,7 @@ x11_cases() {
         run empty-1ms "$size" yes "$build/bench/empty_window" 1 >>"$results"
     done
 
-    echo "| case | screen | client CPU/s | X server CPU/s | total CPU/s | peak memory | ticks/s |"
-    echo "|---|---|---|---|---|---|---|"
-    awk '{ printf "| %s | %s | %.4f | %.4f | %.4f | %.1f MB | %s |\n", $1, $2, $3, $4, $3 + $4, $5 / 1024, $6 }' \
-        "$results"
-    echo
+    print_table "X server" "$results"
     awk '
         { total[$1 " " $2] = $3 + $4; peak[$1 " " $2] = $5 / 1024; ticks[$1 " " $2] = $6; size[$2] = 1 }
         END {
@@ -161,11 +165,7 @@ wayland_cases() {
         run_wayland empty-1ms "$size" yes "$build/bench/empty_window" 1 >>"$results"
     done
 
-    echo "| case | screen | client CPU/s | compositor CPU/s | total CPU/s | peak memory | ticks/s |"
-    echo "|---|---|---|---|---|---|---|"
-    awk '{ printf "| %s | %s | %.4f | %.4f | %.4f | %.1f MB | %s |\n", $1, $2, $3, $4, $3 + $4, $5 / 1024, $6 }' \
-        "$results"
-    echo
+    print_table compositor "$results"
     awk '
         { total[$1 " " $2] = $3 + $4; peak[$1 " " $2] = $5 / 1024; ticks[$1 " " $2] = $6; size[$2] = 1 }
         END {
