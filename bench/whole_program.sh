@@ -2,11 +2,14 @@
 # Whole-program cost of the saver beside two references, each alone in a fresh Xvfb of the same size:
 # an empty full-screen Qt window with the same timer (bench/empty_window) and XScreenSaver's wander
 # hack (a random-walk trail at a 10 ms step). Prints, per case, the client's and the X server's CPU
-# seconds per second, the client's peak memory (VmHWM), ticks per second, then the ratios.
+# seconds per second, the client's peak memory (VmHWM), ticks per second, then the ratios. The same
+# follows on Wayland, each case alone in a fresh headless sway (pixman renderer, 60 Hz), run as an
+# unprivileged user, with the compositor's CPU time in the X server's place.
 #
 # Usage: bench/whole_program.sh [build folder]   (default build/; WARMUP and MEASURE in seconds,
-#        default 30 and 20; SIZES, default "1920x1080 3840x2160"; WINDOWS_BUILD, default
-#        build-windows/, whose tavscr.scr runs under Wine beside the Linux saver when wine is there)
+#        default 30 and 20; SIZES, default "1920x1080 3840x2160"; PLATFORMS, default "x11 wayland";
+#        WINDOWS_BUILD, default build-windows/, whose tavscr.scr runs under Wine beside the Linux
+#        saver on X11 when wine is there)
 # Reads only /proc/PID/stat and /proc/PID/status. The tick counts come from the programs themselves:
 # with TAVSCR_TICK_FILE set, SIGUSR1 makes them write their tick count so far to that file.
 set -euo pipefail
@@ -14,9 +17,11 @@ build=$(realpath "${1:-build}")
 warmup=${WARMUP:-30}
 measure=${MEASURE:-20}
 sizes=${SIZES:-"1920x1080 3840x2160"}
+platforms=${PLATFORMS:-"x11 wayland"}
 wander=/usr/libexec/xscreensaver/wander
 clock_ticks=$(getconf CLK_TCK)
 work=$(mktemp -d)
+chmod 755 "$work"
 cleanup() {
     local left
     left=$(jobs -p)
@@ -26,7 +31,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for tool in "$build/tavscr" "$build/bench/empty_window" "$wander"; do
+tools=("$build/tavscr" "$build/bench/empty_window")
+[[ " $platforms " != *" x11 "* ]] || tools+=("$wander")
+[[ " $platforms " != *" wayland "* ]] || tools+=(/usr/bin/sway)
+for tool in "${tools[@]}"; do
     [ -x "$tool" ] || { echo "missing: $tool" >&2; exit 1; }
 done
 
@@ -40,15 +48,16 @@ make_saver_folder() {
 }
 make_saver_folder defaults
 make_saver_folder full
+touch "$work/ticks"
 
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }  # utime + stime
 peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 ask_ticks() {  # the program's tick count, or "-" when it keeps none
     [ "$2" = - ] && { echo -; return; }
-    rm -f "$work/ticks"
+    : >"$work/ticks"
     kill -USR1 "$1"
     for _ in $(seq 50); do [ -s "$work/ticks" ] && break; sleep 0.02; done
-    cat "$work/ticks" 2>/dev/null || echo -
+    if [ -s "$work/ticks" ]; then cat "$work/ticks"; else echo -; fi
 }
 
 # run NAME SIZE TICKS(yes or -) COMMAND...: prints "NAME SIZE client server peak_kb ticks_per_s"
@@ -61,6 +70,13 @@ run() {
     DISPLAY=":$(cat "$work/display")" TAVSCR_TICK_FILE="$work/ticks" XDG_RUNTIME_DIR="$work" "$@" \
         >/dev/null 2>&1 &
     local client=$!
+    measure_pair "$name" "$size" "$counts" $client $server
+    rm -f "$work/display"
+}
+
+# measure_pair NAME SIZE TICKS CLIENT SERVER: after the warm-up, measures and then ends both
+measure_pair() {
+    local name=$1 size=$2 counts=$3 client=$4 server=$5
     sleep "$warmup"
     local c0 s0 t0 c1 s1 t1 peak
     c0=$(cpu_ticks $client) s0=$(cpu_ticks $server) t0=$(ask_ticks $client "$counts")
@@ -69,40 +85,110 @@ run() {
     peak=$(peak_kb $client)
     kill $client $server
     wait $client $server 2>/dev/null || true
-    rm -f "$work/display"
     awk -v n="$name" -v z="$size" -v c=$((c1 - c0)) -v s=$((s1 - s0)) -v hz="$clock_ticks" \
         -v d="$measure" -v p="$peak" -v t0="$t0" -v t1="$t1" 'BEGIN {
             printf "%s %s %.4f %.4f %d %s\n", n, z, c / hz / d, s / hz / d, p,
                    t0 == "-" ? "-" : sprintf("%.0f", (t1 - t0) / d) }'
 }
 
-results="$work/results"
-for size in $sizes; do
-    run tavscr-defaults "$size" yes "$work/defaults/tavscr" >>"$results"
-    run wander "$size" - "$wander" -root -delay 10000 >>"$results"
-    run empty-10ms "$size" yes "$build/bench/empty_window" 10 >>"$results"
-    run tavscr-full "$size" yes "$work/full/tavscr" >>"$results"
-    run empty-1ms "$size" yes "$build/bench/empty_window" 1 >>"$results"
-done
+# print_table SERVER RESULTS: one row per case, with SERVER naming the display server's column
+print_table() {
+    echo "| case | screen | client CPU/s | $1 CPU/s | total CPU/s | peak memory | ticks/s |"
+    echo "|---|---|---|---|---|---|---|"
+    awk '{ printf "| %s | %s | %.4f | %.4f | %.4f | %.1f MB | %s |\n", $1, $2, $3, $4, $3 + $4, $5 / 1024, $6 }' "$2"
+    echo
+}
 
-echo "| case | screen | client CPU/s | X server CPU/s | total CPU/s | peak memory | ticks/s |"
-echo "|---|---|---|---|---|---|---|"
-awk '{ printf "| %s | %s | %.4f | %.4f | %.4f | %.1f MB | %s |\n", $1, $2, $3, $4, $3 + $4, $5 / 1024, $6 }' \
-    "$results"
-echo
-awk '
-    { total[$1 " " $2] = $3 + $4; peak[$1 " " $2] = $5 / 1024; ticks[$1 " " $2] = $6; size[$2] = 1 }
-    END {
-        for (z in size) {
-            printf "%s: defaults / wander %.2fx; full / empty 1 ms %.2fx; ticks full / empty 1 ms %.1f %%; ",
-                z, total["tavscr-defaults " z] / total["wander " z], total["tavscr-full " z] / total["empty-1ms " z],
-                100 * ticks["tavscr-full " z] / ticks["empty-1ms " z]
-            printf "peak memory above the empty window %+.1f MB\n", peak["tavscr-defaults " z] - peak["empty-10ms " z]
-        }
-        if (("tavscr-defaults 3840x2160") in total && ("tavscr-defaults 1920x1080") in total)
-            printf "defaults 3840x2160 / 1920x1080: %.2fx\n",
-                total["tavscr-defaults 3840x2160"] / total["tavscr-defaults 1920x1080"]
-    }' "$results"
+# The X11 cases and their tables.
+x11_cases() {
+    results="$work/results"
+    for size in $sizes; do
+        run tavscr-defaults "$size" yes "$work/defaults/tavscr" >>"$results"
+        run wander "$size" - "$wander" -root -delay 10000 >>"$results"
+        run empty-10ms "$size" yes "$build/bench/empty_window" 10 >>"$results"
+        run tavscr-full "$size" yes "$work/full/tavscr" >>"$results"
+        run empty-1ms "$size" yes "$build/bench/empty_window" 1 >>"$results"
+    done
+
+    print_table "X server" "$results"
+    awk '
+        { total[$1 " " $2] = $3 + $4; peak[$1 " " $2] = $5 / 1024; ticks[$1 " " $2] = $6; size[$2] = 1 }
+        END {
+            for (z in size) {
+                printf "%s: defaults / wander %.2fx; full / empty 1 ms %.2fx; ticks full / empty 1 ms %.1f %%; ",
+                    z, total["tavscr-defaults " z] / total["wander " z], total["tavscr-full " z] / total["empty-1ms " z],
+                    100 * ticks["tavscr-full " z] / ticks["empty-1ms " z]
+                printf "peak memory above the empty window %+.1f MB\n", peak["tavscr-defaults " z] - peak["empty-10ms " z]
+            }
+            if (("tavscr-defaults 3840x2160") in total && ("tavscr-defaults 1920x1080") in total)
+                printf "defaults 3840x2160 / 1920x1080: %.2fx\n",
+                    total["tavscr-defaults 3840x2160"] / total["tavscr-defaults 1920x1080"]
+        }' "$results"
+}
+
+# --- Wayland ---------------------------------------------------------------------------------------
+# sway refuses to run as root, so root runs the compositor and its client as the user nobody, who
+# owns the saver's folders (so that it reads the settings file beside it) and the tick file.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    chown -R 65534:65534 "$work/defaults" "$work/full" "$work/ticks"
+fi
+
+# run_wayland NAME SIZE TICKS COMMAND...: as run, in a fresh headless sway with one output of SIZE
+run_wayland() {
+    local name=$1 size=$2 counts=$3
+    shift 3
+    local runtime="$work/runtime" socket=""
+    rm -rf "$runtime"
+    mkdir -m 700 "$runtime"
+    printf 'output HEADLESS-1 resolution %s\nxwayland disable\n' "$size" >"$work/sway.cfg"
+    [ ${#as_user[@]} -eq 0 ] || chown 65534:65534 "$runtime"
+    local desktop=("${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$runtime" XDG_RUNTIME_DIR="$runtime")
+    "${desktop[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        sway -c "$work/sway.cfg" >/dev/null 2>&1 &
+    local server=$!
+    for _ in $(seq 100); do
+        socket=$(cd "$runtime" && ls -1 | grep -E '^wayland-[0-9]+$' | head -1) || true
+        [ -n "$socket" ] && break
+        sleep 0.1
+    done
+    "${desktop[@]}" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland TAVSCR_TICK_FILE="$work/ticks" "$@" \
+        >/dev/null 2>&1 &
+    measure_pair "$name" "$size" "$counts" $! $server
+}
+
+wayland_cases() {
+    local results="$work/wayland-results"
+    for size in $sizes; do
+        run_wayland tavscr-defaults "$size" yes "$work/defaults/tavscr" >>"$results"
+        run_wayland empty-10ms "$size" yes "$build/bench/empty_window" 10 >>"$results"
+        run_wayland tavscr-full "$size" yes "$work/full/tavscr" >>"$results"
+        run_wayland empty-1ms "$size" yes "$build/bench/empty_window" 1 >>"$results"
+    done
+
+    print_table compositor "$results"
+    awk '
+        { total[$1 " " $2] = $3 + $4; peak[$1 " " $2] = $5 / 1024; ticks[$1 " " $2] = $6; size[$2] = 1 }
+        END {
+            for (z in size) {
+                printf "%s: defaults / empty 10 ms %.2fx; full / empty 1 ms %.2fx; ticks full / empty 1 ms %.1f %%; ",
+                    z, total["tavscr-defaults " z] / total["empty-10ms " z],
+                    total["tavscr-full " z] / total["empty-1ms " z], 100 * ticks["tavscr-full " z] / ticks["empty-1ms " z]
+                printf "peak memory above the empty window %+.1f MB\n", peak["tavscr-defaults " z] - peak["empty-10ms " z]
+            }
+            if (("tavscr-defaults 3840x2160") in total && ("tavscr-defaults 1920x1080") in total)
+                printf "defaults 3840x2160 / 1920x1080: %.2fx; full load: %.2fx\n",
+                    total["tavscr-defaults 3840x2160"] / total["tavscr-defaults 1920x1080"],
+                    total["tavscr-full 3840x2160"] / total["tavscr-full 1920x1080"]
+        }' "$results"
+}
+
+for platform in $platforms; do
+    echo "## $platform"
+    "${platform}_cases"
+    echo
+done
 
 # tavscr.scr at the defaults under Wine, beside the Linux saver at the defaults: the .scr's own CPU
 # seconds per second and peak memory (VmHWM, its working set), and its wineserver's CPU apart.
@@ -148,9 +234,9 @@ run_wine() {
         -v p="$peak" 'BEGIN { printf "tavscr.scr %s %.4f %.4f %.4f %d\n", z, c / hz / d, w / hz / d, s / hz / d, p }'
 }
 
-echo
-if [ ! -f "$windows_build/tavscr.scr" ] || ! command -v wine >/dev/null; then
-    echo "tavscr.scr under Wine: skipped (needs wine and $windows_build/tavscr.scr: tools/build-windows.sh)"
+echo "## wine"
+if [ ! -f "$windows_build/tavscr.scr" ] || ! command -v wine >/dev/null || [ ! -f "$work/results" ]; then
+    echo "tavscr.scr under Wine: skipped (needs wine, $windows_build/tavscr.scr from tools/build-windows.sh and the x11 cases)"
     exit 0
 fi
 [ -e "$wine_prefix/.ready" ] || "$wine_prefix_script" new "$wine_prefix"

@@ -181,9 +181,9 @@ pointer move 310 270
 saver_ends_cleanly "a movement on the first output after one on the second"
 
 # An output that comes while the saver runs gets a window of its own, and the others keep theirs.
-# (An output that goes is tested on X11: sway 1.7 keeps a disabled output's global, so no client
-# hears that it went. It also puts its own pointer back when an output comes, until the next
-# movement, so the output under the pointer is left out here.)
+# (An output that goes is tested in tests/wayland/outputs_test.sh, with a nested sway: sway 1.7 keeps
+# a disabled output's global, so no client hears that it went. It also puts its own pointer back
+# when an output comes, until the next movement, so the output under the pointer is left out here.)
 desktop swaymsg focus output HEADLESS-1 >/dev/null
 pointer move 320 240
 start_saver

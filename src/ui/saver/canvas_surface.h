@@ -4,9 +4,8 @@
 #include <QImage>
 #include <QRegion>
 #include <QSize>
-#include <cstdint>
-#include <vector>
 
+#include "qt/tile_grid.h"
 #include "sim/surface.h"
 
 namespace tavscr {
@@ -22,21 +21,14 @@ public:
 
     void resize(QSize pixels);  // starts over in the background colour
     const QImage& picture() const { return image; }
-    bool has_dirty() const { return dirty_count > 0; }
+    bool has_dirty() const { return dirty.any(); }
     QRegion take_dirty();  // the area changed since the last call
 
-    static constexpr int tile = 32;  // pixels per side of a repaint tile
-
 private:
-    void mark_all_dirty();
-
     QImage image;
     double twips_per_pixel;
     Color background = make_color(255, 255, 255);
-    int tiles_x = 0;
-    int tiles_y = 0;
-    std::vector<std::uint8_t> dirty;  // one flag per tile, row-major
-    int dirty_count = 0;
+    TileGrid dirty;
 };
 
 }  // namespace tavscr

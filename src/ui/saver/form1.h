@@ -28,7 +28,7 @@ public:
           QScreen& screen);
 
     Surface& surface() { return drawing->points(); }
-    // The picture in memory, on platforms where Qt paints the window (not on X11).
+    // The picture in memory, on platforms where Qt paints the window (not on X11 or Wayland).
     const CanvasSurface* picture() const { return drawing->picture(); }
     bool draws_directly() const { return drawing->draws_directly(); }
     double twips_per_pixel() const { return twips; }

@@ -1,4 +1,4 @@
-// The saver's points in a picture in memory, which Qt repaints tile by tile (Wayland, offscreen).
+// The saver's points in a picture in memory, which Qt repaints tile by tile (offscreen).
 #pragma once
 
 #include "ui/saver/canvas_surface.h"

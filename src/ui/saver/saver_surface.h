@@ -1,4 +1,5 @@
-// Where a saver window's points go: straight onto its X window, or into a picture that Qt paints.
+// Where a saver window's points go: straight onto its X window or Wayland surface, or into a picture
+// that Qt paints.
 #pragma once
 
 #include <QRegion>
@@ -15,8 +16,8 @@ class CanvasSurface;
 
 class SaverSurface {
 public:
-    // Decided once by the platform: X11 draws directly, anything else through Qt. Sets up the window
-    // for it, so call it before the window is shown.
+    // Decided once by the platform: X11 and Wayland draw directly, anything else through Qt. Sets up
+    // the window for it, so call it before the window is shown.
     static std::unique_ptr<SaverSurface> for_window(QWidget& window, double twips_per_pixel);
 
     virtual ~SaverSurface() = default;

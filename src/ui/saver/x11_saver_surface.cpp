@@ -3,25 +3,9 @@
 
 #include <QWidget>
 
+#include "ui/saver/native_window.h"
+
 namespace tavscr {
-
-namespace {
-
-// The X window has the screen's own pixels, which high-DPI scaling makes more than Qt's.
-QSize device_size(const QWidget& window)
-{
-    return (QSizeF(window.size()) * window.devicePixelRatioF()).toSize();
-}
-
-QWidget& made_native(QWidget& window)
-{
-    // Without a paint engine (Form1 returns none) Qt keeps no picture of the window and flushes none.
-    window.setAttribute(Qt::WA_NativeWindow);
-    window.setAttribute(Qt::WA_PaintOnScreen);
-    return window;
-}
-
-}  // namespace
 
 X11SaverSurface::X11SaverSurface(QWidget& window, xcb_connection_t* connection, double twips_per_pixel)
     : window(made_native(window)),

@@ -1,8 +1,10 @@
-// Form1 on a real X server at full load shows, pixel by pixel, the same ticks replayed in order.
+// Form1 on a real X server or Wayland compositor at full load shows, pixel by pixel, the same ticks
+// replayed in order.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -50,6 +52,8 @@ ClockMixedRandom seeded_random()
 
 QRgb to_rgb(Color color) { return qRgb(red_of(color), green_of(color), blue_of(color)); }
 
+bool on_wayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 // Counts the paint events of a window: each fills an area with the background, which the replay
 // knows nothing of.
 class PaintCounter final : public QObject {
@@ -66,7 +70,7 @@ protected:
 };
 
 // The window's pixels as the X server has them, once it has handled everything Qt sent.
-QImage window_pixels(const Form1& form1, QSize size)
+QImage x11_window_pixels(const Form1& form1, QSize size)
 {
     xcb_connection_t* connection = qt_x11_connection();
     const auto window = static_cast<xcb_window_t>(form1.winId());
@@ -82,6 +86,21 @@ QImage window_pixels(const Form1& form1, QSize size)
     return QImage(xcb_get_image_data(reply.get()), size.width(), size.height(), size.width() * 4,
                   QImage::Format_RGB32)
         .copy();
+}
+
+// The whole output as the compositor shows it, from grim; the window covers it.
+QImage wayland_screen_pixels()
+{
+    QProcess grim;
+    grim.start(QStringLiteral("grim"), {QStringLiteral("-")});
+    if (!grim.waitForFinished(30000) || grim.exitCode() != 0)
+        return {};
+    return QImage::fromData(grim.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+QImage window_pixels(const Form1& form1, QSize size)
+{
+    return on_wayland() ? wayland_screen_pixels() : x11_window_pixels(form1, size);
 }
 
 // The same start and ticks on a recording surface of the window's size, each point drawn in order
@@ -149,13 +168,15 @@ TEST_P(SaverScreenTest, EveryPixelIsWhatTheTicksDrewInOrder)
     ClockMixedRandom random = seeded_random();
     MouseMoveRule rule;
     Form1 form1(settings, world, random, rule, *QGuiApplication::primaryScreen());
-    ASSERT_TRUE(form1.draws_directly()) << "needs Qt on a real X server";
+    ASSERT_TRUE(form1.draws_directly()) << "needs Qt on a real X server or Wayland compositor";
     form1.Timer1->stop();  // no tick before the start below
 
     const PaintCounter exposures(form1);
     form1.show_saver();
     ASSERT_TRUE(QTest::qWaitFor([&] { return exposures.paints > 0; }, 30000));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1, 30000));
+    // sway gives a new full-screen window the focus, but Qt on Wayland cannot ask for it.
+    ASSERT_TRUE(on_wayland() ? QTest::qWaitForWindowExposed(&form1, 30000)
+                             : QTest::qWaitForWindowActive(&form1, 30000));
     const int first_paints = exposures.paints;
     const QSize size = (QSizeF(form1.size()) * form1.devicePixelRatioF()).toSize();
     const double twips_per_pixel = form1.twips_per_pixel() / form1.devicePixelRatioF();
@@ -167,19 +188,27 @@ TEST_P(SaverScreenTest, EveryPixelIsWhatTheTicksDrewInOrder)
         return QTest::qWaitFor([&] { return form1.tick_count() >= ticks; }, 60000);
     };
     ASSERT_TRUE(run_until(ticks_to_run));
-    // A window beside the screen takes the focus and gives it back: nothing is uncovered, so the
-    // trails drawn before it, which the last 100 ticks have not wiped yet, stay.
+    // On X11 a window beside the screen takes the focus and gives it back: nothing is uncovered, so
+    // the trails drawn before it, which the last 100 ticks have not wiped yet, stay. (A compositor
+    // keeps what it was given anyway, and puts no window beside a full-screen one.)
     QWidget other;
-    other.setGeometry(form1.width() + 100, 0, 50, 50);
-    other.show();
-    other.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&other, 30000));
-    form1.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1, 30000));
+    if (!on_wayland()) {
+        other.setGeometry(form1.width() + 100, 0, 50, 50);
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other, 30000));
+        form1.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form1, 30000));
+    }
     ASSERT_TRUE(run_until(form1.tick_count() + 20));
     form1.Timer1->stop();  // between wake-ups, so every tick run so far has been sent
+    // On Wayland a frame waits while the compositor still holds both buffers, for a few milliseconds.
+    QTest::qWait(on_wayland() ? 300 : 0);
 
-    EXPECT_EQ(exposures.paints, first_paints) << "the window was painted again while it ran";
+    // A paint on X11 fills its area with the background; on Wayland it only sends what is not sent yet.
+    if (!on_wayland()) {
+        EXPECT_EQ(exposures.paints, first_paints) << "the window was painted again while it ran";
+    }
     ASSERT_GE(wake_ups.count(), 10);
     ASSERT_GE(form1.tick_count(), 4u * static_cast<std::uint64_t>(wake_ups.count())) << "several ticks a wake-up";
     const QImage seen = window_pixels(form1, size);

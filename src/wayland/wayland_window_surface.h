@@ -1,0 +1,91 @@
+// Points drawn into buffers of our own on a Wayland surface: only what changed is written and damaged.
+#pragma once
+
+#include <QSize>
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "qt/tile_grid.h"
+#include "sim/surface.h"
+#include "wayland/shm_pool.h"
+
+struct wl_buffer;
+struct wl_display;
+struct wl_event_queue;
+struct wl_registry;
+struct wl_shm;
+struct wl_surface;
+
+namespace tavscr {
+
+// Each buffer remembers the last frame it holds. One the compositor has given back is brought up to
+// date by writing the points of the frames it missed, which are kept for that, so no picture of the
+// screen is kept besides the buffers and none is copied whole per frame.
+class WaylandWindowSurface final : public Surface {
+public:
+    // Binds wl_shm on a queue of its own on Qt's connection; ready() says whether that worked.
+    WaylandWindowSurface(wl_display* display, QSize pixels, double twips_per_pixel);
+    ~WaylandWindowSurface() override;
+    WaylandWindowSurface(const WaylandWindowSurface&) = delete;
+    WaylandWindowSurface& operator=(const WaylandWindowSurface&) = delete;
+
+    bool ready() const { return shm != nullptr; }
+    void set_point(double x, double y, Color color) override;  // gathered until commit()
+    void set_background(Color color) override;                 // the whole surface, at the next commit
+    double inner_width() const override { return pixels.width() * twips_per_pixel; }
+    double inner_height() const override { return pixels.height() * twips_per_pixel; }
+
+    void resize(QSize pixels);  // starts over in the background colour
+    // Attaches a buffer with everything drawn so far to the surface, damages what changed and commits.
+    // False while the compositor still holds every buffer: what is gathered waits for the next try.
+    bool commit(wl_surface* surface, int buffer_scale);
+    bool has_pending() const { return pending.fill || !pending.points.empty(); }
+
+private:
+    struct Point {
+        std::uint32_t at;  // y * width + x
+        std::uint32_t rgb;
+    };
+    struct Frame {
+        bool fill = false;  // the background first, then the points
+        std::uint32_t fill_rgb = 0;
+        std::vector<Point> points;
+    };
+    struct Slot {
+        wl_buffer* buffer = nullptr;
+        bool busy = false;         // the compositor's until it releases it
+        std::uint64_t frame = 0;   // the last frame written into it; 0 for none
+    };
+
+    static constexpr int slot_count = 2;  // a third would cost a screen of memory and saves no frame
+    // A buffer given back has missed at most the frames in the others.
+    static constexpr std::size_t frames_kept = slot_count - 1;
+
+    Slot* free_slot();
+    void make_pool();
+    void bring_up_to_date(int slot);
+    void draw(std::uint32_t* picture, const Frame& frame) const;
+    void damage(wl_surface* surface);
+
+    wl_display* display;
+    wl_event_queue* queue = nullptr;
+    wl_registry* registry = nullptr;
+    wl_shm* shm = nullptr;
+    QSize pixels;
+    double twips_per_pixel;
+    Color background = make_color(255, 255, 255);
+    std::unique_ptr<ShmPool> pool;
+    std::array<Slot, slot_count> buffers{};
+    std::deque<Frame> sent;  // the last frames committed, oldest first
+    std::uint64_t frames_sent = 0;
+    Frame pending;
+    TileGrid changed;  // tiles of the pending points
+    wl_surface* attached_to = nullptr;
+    int attached_scale = 0;
+    bool damage_all = true;
+};
+
+}  // namespace tavscr
