@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The settings dialog in a real X server with a window manager: real clicks and keys, the save, the saver after it.
 source "$(dirname "$0")/x_server.sh"
+source "$(dirname "$0")/dialog_checks.sh"
 
 start_window_manager
 
@@ -38,16 +39,8 @@ import -window root "$WORK/dialog.png"
 click_twips "$DIALOG" $((5400 + 1100)) $((4560 + 300))    # Command1
 wait_for_window "タボリンスクリーンセーバー" >/dev/null
 
-cmp -s "$WORK/tavscr.ini" "$(dirname "$0")/dialog_settings_saved.ini" || { cat "$WORK/tavscr.ini"; fail "saved file differs"; }
-
-total=$((1024 * 768))
-screenshot_until "$WORK/saver.png" "#0000FF" -gt $((total * 9 / 10)) "#0000FF" -lt "$total"
-background=$(pixels_of "$WORK/saver.png" "#0000FF")
-echo "blue background $background of $total pixels"
-[ "$background" -gt $((total * 9 / 10)) ] || fail "the saver does not show the new background"
-[ "$background" -lt "$total" ] || fail "no creatures on the new background"
-xdotool key Escape
-wait_for_exit "$SAVER" 5 || fail "saver exited with an error"
+expect_saved_file "$(dirname "$0")/dialog_settings_saved.ini"
+expect_saver_on_blue_until_escape 5
 
 # Closing through the window manager writes nothing, and the saver still runs with the change.
 cp "$WORK/tavscr.ini" "$WORK/saved.ini"

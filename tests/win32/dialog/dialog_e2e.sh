@@ -5,6 +5,7 @@
 #   dialog_e2e.sh PREFIX PROGRAM PROBE
 set -euo pipefail
 source "$(dirname "$0")/../wine_e2e.sh" "$1" "$2"
+source "$WINE_TESTS/../e2e/dialog_checks.sh"
 PROBE=$3
 linux_tests="$WINE_TESTS/../e2e"
 cp "$linux_tests/dialog_settings.ini" "$WORK/tavscr.ini"
@@ -80,15 +81,8 @@ xdotool key End
 import -window root "$WORK/dialog.png"
 click_twips $((5400 + 1100)) $((4560 + 300))              # Command1
 wait_for_wine_window "タボリンスクリーンセーバー" >/dev/null
-cmp -s "$WORK/tavscr.ini" "$linux_tests/dialog_settings_saved.ini" || { cat "$WORK/tavscr.ini"; fail "saved file differs"; }
-total=$((1024 * 768))
-screenshot_until "$WORK/saver.png" "#0000FF" -gt $((total * 9 / 10)) "#0000FF" -lt "$total"
-background=$(pixels_of "$WORK/saver.png" "#0000FF")
-echo "blue background $background of $total pixels"
-[ "$background" -gt $((total * 9 / 10)) ] || fail "the saver does not show the new background"
-[ "$background" -lt "$total" ] || fail "no creatures on the new background"
-xdotool key Escape
-wait_for_exit "$SAVER" 30 || fail "the saver ended with an error"
+expect_saved_file "$linux_tests/dialog_settings_saved.ini"
+expect_saver_on_blue_until_escape 30
 
 # The close box writes nothing, and the saver starts all the same.
 cp "$WORK/tavscr.ini" "$WORK/saved.ini"
