@@ -2,11 +2,14 @@
 # tavscr.scr /c under Wine in a real X server: the settings dialog's controls at the layout table's
 # rectangles, typed values and both save routes writing the bytes the Linux build writes, the close
 # box saving nothing, the About box and the help window from the menu's letters, the saver after it.
-#   dialog_e2e.sh PREFIX PROGRAM PROBE
+# The pointer is shown over the dialog and hidden in the saver after it.
+#   dialog_e2e.sh PREFIX PROGRAM PROBE CURSOR_PIXELS
 set -euo pipefail
 source "$(dirname "$0")/../wine_e2e.sh" "$1" "$2"
 source "$WINE_TESTS/../e2e/dialog_checks.sh"
 PROBE=$3
+CURSOR_PIXELS=$4
+source "$WINE_TESTS/../e2e/pointer_checks.sh"
 linux_tests="$WINE_TESTS/../e2e"
 cp "$linux_tests/dialog_settings.ini" "$WORK/tavscr.ini"
 
@@ -49,7 +52,7 @@ start_dialog() { start_dialog_at 96; }
 
 end_saver() {
     wait_for_wine_window "タボリンスクリーンセーバー" >/dev/null
-    sleep 0.5
+    expect_pointer hidden "in the saver after the dialog"
     xdotool key Escape
     wait_for_exit "$SAVER" 30 || fail "the saver ended with an error"
 }
@@ -61,6 +64,8 @@ expect_tab_order() {
 
 # Tab goes the table's way from Command1; of the option buttons it stops at the selected one only.
 start_dialog
+xdotool mousemove $((CLIENT_X + 20)) $((CLIENT_Y + 20))
+expect_pointer shown "over the dialog"
 expect_tab_order Command1 HScroll1 Text1 HScroll2 Text2 HScroll3 Text3 HScroll4 Text4 Option2 HScroll5 HScroll6 \
     HScroll7 HScroll8 HScroll9 HScroll10 Check1 Text5 HScroll11
 click_twips $((240 + 120)) $((4080 + 120))                # Option3, whose scroll bars are off
