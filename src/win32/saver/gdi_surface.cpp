@@ -3,7 +3,7 @@
 
 namespace tavscr {
 
-GdiSurface::GdiSurface(HWND window) : window(window)
+GdiSurface::GdiSurface(HWND window) : window(window), dc(window ? GetDC(window) : nullptr)
 {
     resize();
     const double dpi = GetDpiForWindow(window);
@@ -44,13 +44,10 @@ double GdiSurface::inner_height() const
 
 void GdiSurface::send_points()
 {
-    if (pending.empty())
-        return;
-    if (HDC dc = GetDC(window)) {
+    if (dc) {
         // In order, so that a pixel set twice in a frame shows its last colour.
         for (const PendingPoint& point : pending)
             SetPixelV(dc, point.pixel.column, point.pixel.row, point.color);
-        ReleaseDC(window, dc);
     }
     pending.clear();
 }

@@ -12,7 +12,8 @@ namespace tavscr {
 
 class GdiSurface final : public Surface {
 public:
-    // window's client area, whose resolution it reads once, when made
+    // window's client area, whose resolution it reads once, when made; the window's class has
+    // CS_OWNDC, so the DC it keeps lasts as long as the window and needs no release
     explicit GdiSurface(HWND window);
     void resize();  // to the client area's size now
 
@@ -32,6 +33,7 @@ private:
     };
 
     HWND window;
+    HDC dc;
     int columns = 0;
     int rows = 0;
     double twips_per_device_pixel = 15;

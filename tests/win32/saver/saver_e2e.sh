@@ -69,7 +69,7 @@ expect_settings_colours() {
 
 # Settings beside the .scr as the Linux build saves them over a hand-made file, CRLF and all: a
 # dark blue background, orange creatures.
-cp "$here/../../settings/saved_colours.ini" "$WORK/tavscr.ini"
+cp "$WINE_TESTS/../settings/saved_colours.ini" "$WORK/tavscr.ini"
 expect_settings_colours "#0000A0" "#FF8000" "a file saved on Linux"
 
 # Hand-edited and hostile files: each value reads as on Linux, its first three characters' leading
