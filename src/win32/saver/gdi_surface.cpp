@@ -44,10 +44,12 @@ double GdiSurface::inner_height() const
 
 void GdiSurface::send_points()
 {
-    if (dc) {
+    if (dc && !pending.empty()) {
         // In order, so that a pixel set twice in a frame shows its last colour.
         for (const PendingPoint& point : pending)
             SetPixelV(dc, point.pixel.column, point.pixel.row, point.color);
+        // Windows may batch them; a DC that is never released does not hand the batch on by itself.
+        GdiFlush();
     }
     pending.clear();
 }
