@@ -1,6 +1,8 @@
 // Points onto a window through GDI, once per frame.
 #include "win32/saver/gdi_surface.h"
 
+#include <iterator>
+
 namespace tavscr {
 
 GdiSurface::GdiSurface(HWND window) : window(window), dc(window ? GetDC(window) : nullptr)
@@ -45,9 +47,17 @@ double GdiSurface::inner_height() const
 void GdiSurface::send_points()
 {
     if (dc && !pending.empty()) {
-        // In order, so that a pixel set twice in a frame shows its last colour.
-        for (const PendingPoint& point : pending)
-            SetPixelV(dc, point.pixel.column, point.pixel.row, point.color);
+        // Wine sends the X server the rectangle around all that was drawn since the thread last
+        // looked at its message queue: a look after each tile (taking nothing) spares it the screen
+        // between far-apart points. A pixel lies in one tile, so it still ends in its last colour.
+        order_by_tile(pending);
+        for (auto point = pending.begin(); point != pending.end(); ++point) {
+            SetPixelV(dc, point->pixel.column, point->pixel.row, point->color);
+            if (std::next(point) == pending.end() || !same_tile(std::next(point)->pixel, point->pixel)) {
+                MSG message;
+                PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+            }
+        }
         // Windows may batch them; a DC that is never released does not hand the batch on by itself.
         GdiFlush();
     }

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "saver_rules/twips_pixels.h"
 #include "sim/surface.h"
+#include "win32/saver/point_tiles.h"
 
 namespace tavscr {
 
@@ -27,18 +27,13 @@ public:
     void send_points();  // the points set since the last call
 
 private:
-    struct PendingPoint {
-        Pixel pixel;
-        Color color;
-    };
-
     HWND window;
     HDC dc;
     int columns = 0;
     int rows = 0;
     double twips_per_device_pixel = 15;
     COLORREF background_color = RGB(255, 255, 255);  // white, as the window is made
-    std::vector<PendingPoint> pending;
+    std::vector<ColouredPixel> pending;
 };
 
 }  // namespace tavscr
