@@ -48,12 +48,16 @@ void GdiSurface::send_points()
 {
     if (dc && !pending.empty()) {
         // Wine sends the X server the rectangle around all that was drawn since the thread last
-        // looked at its message queue: a look after each tile (taking nothing) spares it the screen
-        // between far-apart points. A pixel lies in one tile, so it still ends in its last colour.
-        order_by_tile(pending);
+        // looked at its message queue, as it does once it waits: for points far apart, a look
+        // between tiles (taking nothing) spares the X server the screen between them. A pixel lies
+        // in one tile, so it still ends in its last colour.
+        const bool by_tile = spans_widely(pending);
+        if (by_tile)
+            order_by_tile(pending);
         for (auto point = pending.begin(); point != pending.end(); ++point) {
             SetPixelV(dc, point->pixel.column, point->pixel.row, point->color);
-            if (std::next(point) == pending.end() || !same_tile(std::next(point)->pixel, point->pixel)) {
+            const auto next = std::next(point);
+            if (by_tile && next != pending.end() && !same_tile(next->pixel, point->pixel)) {
                 MSG message;
                 PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
             }

@@ -14,6 +14,12 @@ struct ColouredPixel {
 };
 
 constexpr int tile_pixels = 512;
+// Under Wine, copying a rectangle of more pixels than this costs the X server more than a frame
+// sent tile by tile costs the saver (measured at 1920x1080 and 3840x2160).
+constexpr long long widest_single_send = 1024LL * 512;
+
+// The rectangle around the points holds more than widest_single_send pixels.
+bool spans_widely(const std::vector<ColouredPixel>& points);
 
 bool same_tile(Pixel a, Pixel b);
 // Tile after tile; within a tile, and so for each pixel, the order they were set in.

@@ -1,4 +1,5 @@
-// A frame's points in tile order: each tile comes once, and every pixel ends as the drawing order left it.
+// A frame's points in tile order: each tile comes once, every pixel ends as the drawing order left it,
+// and only a wide frame is split.
 #include "win32/saver/point_tiles.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,24 @@ TEST(PointTiles, EachTileComesOnceAndEveryPixelKeepsItsLastColour)
             << "a tile came again at point " << i;
     }
     EXPECT_EQ(tiles_done.size(), 9u);
+}
+
+TEST(PointTiles, SpansWidelyOnlyBeyondTheWidestSingleSend)
+{
+    struct Case {
+        std::vector<ColouredPixel> points;
+        bool wide;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{{{7, 9}, 1}}, false},
+        {{{{0, 0}, 1}, {{1023, 511}, 2}}, false},                 // exactly the limit
+        {{{{1023, 0}, 1}, {{0, 512}, 2}}, true},                  // one row more
+        {{{{5, 5}, 1}, {{5, 100000}, 2}, {{6, 5}, 3}}, false},    // tall and thin
+        {{{{0, 300}, 1}, {{2000, 0}, 2}, {{1000, 600}, 3}}, true}, // corners from different points
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(spans_widely(c.points), c.wide) << c.points.size() << " points";
 }
 
 TEST(PointTiles, SameTileOnlyWithinOneSquare)
