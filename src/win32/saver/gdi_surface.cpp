@@ -1,9 +1,11 @@
 // Points onto a window through GDI, once per frame.
 #include "win32/saver/gdi_surface.h"
 
+#include <iterator>
+
 namespace tavscr {
 
-GdiSurface::GdiSurface(HWND window) : window(window)
+GdiSurface::GdiSurface(HWND window) : window(window), dc(window ? GetDC(window) : nullptr)
 {
     resize();
     const double dpi = GetDpiForWindow(window);
@@ -44,13 +46,24 @@ double GdiSurface::inner_height() const
 
 void GdiSurface::send_points()
 {
-    if (pending.empty())
-        return;
-    if (HDC dc = GetDC(window)) {
-        // In order, so that a pixel set twice in a frame shows its last colour.
-        for (const PendingPoint& point : pending)
-            SetPixelV(dc, point.pixel.column, point.pixel.row, point.color);
-        ReleaseDC(window, dc);
+    if (dc && !pending.empty()) {
+        // Wine sends the X server the rectangle around all that was drawn since the thread last
+        // looked at its message queue, as it does once it waits: for points far apart, a look
+        // between tiles (taking nothing) spares the X server the screen between them. A pixel lies
+        // in one tile, so it still ends in its last colour.
+        const bool by_tile = spans_widely(pending);
+        if (by_tile)
+            order_by_tile(pending);
+        for (auto point = pending.begin(); point != pending.end(); ++point) {
+            SetPixelV(dc, point->pixel.column, point->pixel.row, point->color);
+            const auto next = std::next(point);
+            if (by_tile && next != pending.end() && !same_tile(next->pixel, point->pixel)) {
+                MSG message;
+                PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+            }
+        }
+        // Windows may batch them; a DC that is never released does not hand the batch on by itself.
+        GdiFlush();
     }
     pending.clear();
 }

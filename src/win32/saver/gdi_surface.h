@@ -5,14 +5,15 @@
 
 #include <vector>
 
-#include "saver_rules/twips_pixels.h"
 #include "sim/surface.h"
+#include "win32/saver/point_tiles.h"
 
 namespace tavscr {
 
 class GdiSurface final : public Surface {
 public:
-    // window's client area, whose resolution it reads once, when made
+    // window's client area, whose resolution it reads once, when made; the window's class has
+    // CS_OWNDC, so the DC it keeps lasts as long as the window and needs no release
     explicit GdiSurface(HWND window);
     void resize();  // to the client area's size now
 
@@ -26,17 +27,13 @@ public:
     void send_points();  // the points set since the last call
 
 private:
-    struct PendingPoint {
-        Pixel pixel;
-        Color color;
-    };
-
     HWND window;
+    HDC dc;
     int columns = 0;
     int rows = 0;
     double twips_per_device_pixel = 15;
     COLORREF background_color = RGB(255, 255, 255);  // white, as the window is made
-    std::vector<PendingPoint> pending;
+    std::vector<ColouredPixel> pending;
 };
 
 }  // namespace tavscr

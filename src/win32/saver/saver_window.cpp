@@ -18,6 +18,8 @@ void SaverWindow::register_class(HINSTANCE instance)
 {
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof window_class;
+    // Its surface keeps one DC: fetching a DC each frame costs Wine server round trips.
+    window_class.style = CS_OWNDC;
     window_class.lpfnWndProc = window_procedure;
     window_class.hInstance = instance;
     window_class.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
