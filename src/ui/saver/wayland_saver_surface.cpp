@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "ui/saver/native_window.h"
+#include "wayland/one_cpu.h"
 #include "wayland/qt_wayland_handles.h"
 
 namespace tavscr {
@@ -18,8 +19,13 @@ constexpr int retry_ms = 4;  // a buffer comes back within a display frame
 WaylandSaverSurface::WaylandSaverSurface(QWidget& window, wl_display* display, double twips_per_pixel)
     : window(window), direct(display, device_size(window), twips_per_pixel / window.devicePixelRatioF())
 {
-    if (direct.ready())
+    if (direct.ready()) {
         made_native(window);
+        // Qt's two Wayland threads read each buffer the compositor gives back and wake the main
+        // thread: on one CPU these hand-offs, some 60 a second, are plain switches, not wake-ups of
+        // other CPUs.
+        keep_threads_on_current_cpu();
+    }
     retry.setSingleShot(true);
     retry.setInterval(retry_ms);
     QObject::connect(&retry, &QTimer::timeout, &window, [this] { send_frame(); });
