@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <numeric>
 #include <utility>
 #include <wayland-client.h>
 
@@ -155,6 +157,8 @@ void WaylandWindowSurface::damage(wl_surface* surface)
     std::vector<QRect> runs = changed.take_runs();
     if (std::exchange(damage_all, false))
         runs.assign(1, QRect(QPoint(0, 0), pixels));
+    else if (runs.size() > max_damage_rects)
+        runs.assign(1, std::accumulate(runs.begin(), runs.end(), QRect(), std::bit_or<>()));
     for (const QRect& run : runs)
         wl_surface_damage_buffer(surface, run.x(), run.y(), run.width(), run.height());
 }
