@@ -190,8 +190,9 @@ for platform in $platforms; do
     echo
 done
 
-# tavscr.scr at the defaults under Wine, beside the Linux saver at the defaults: the .scr's own CPU
-# seconds per second and peak memory (VmHWM, its working set), and its wineserver's CPU apart.
+# tavscr.scr at the defaults under Wine, beside the Linux saver at the defaults and an empty Windows
+# window whose timer wakes as the saver's does (Wine's own floor): the program's own CPU seconds per
+# second and peak memory (VmHWM, its working set), and its wineserver's CPU apart.
 windows_build=$(realpath -m "${WINDOWS_BUILD:-build-windows}")
 wine_prefix=$windows_build/wine-prefix-bench
 wine_run=$(dirname "$0")/../tests/win32/wine_run.sh
@@ -205,17 +206,18 @@ wineserver_of_prefix() {
     echo -
 }
 
-# run_wine SIZE: prints "tavscr.scr SIZE saver wineserver xserver peak_kb"
+# run_wine NAME SIZE PROGRAM ARGUMENTS...: prints "NAME SIZE client wineserver xserver peak_kb"
 run_wine() {
-    local size=$1
+    local name=$1 size=$2 program=$3
+    shift 3
     mkdir -p "$work/windows"
-    cp "$windows_build/tavscr.scr" "$work/windows/"
+    cp "$program" "$work/windows/"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
     local server=$!
     for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
     # Wine draws through the display its prefix's services started with: they start anew here.
     "$wine_prefix_script" stop "$wine_prefix"
-    WINE_DISPLAY=":$(cat "$work/display")" "$wine_run" "$wine_prefix" "$work/windows/tavscr.scr" /s \
+    WINE_DISPLAY=":$(cat "$work/display")" "$wine_run" "$wine_prefix" "$work/windows/$(basename "$program")" "$@" \
         >/dev/null 2>&1 &
     local saver=$!  # Wine's loader becomes the Windows process itself
     sleep "$warmup"
@@ -230,8 +232,8 @@ run_wine() {
     wait $saver $server 2>/dev/null || true
     "$wine_prefix_script" stop "$wine_prefix"
     rm -f "$work/display"
-    awk -v z="$size" -v c=$((c1 - c0)) -v w=$((w1 - w0)) -v s=$((s1 - s0)) -v hz="$clock_ticks" -v d="$measure" \
-        -v p="$peak" 'BEGIN { printf "tavscr.scr %s %.4f %.4f %.4f %d\n", z, c / hz / d, w / hz / d, s / hz / d, p }'
+    awk -v n="$name" -v z="$size" -v c=$((c1 - c0)) -v w=$((w1 - w0)) -v s=$((s1 - s0)) -v hz="$clock_ticks" -v d="$measure" \
+        -v p="$peak" 'BEGIN { printf "%s %s %.4f %.4f %.4f %d\n", n, z, c / hz / d, w / hz / d, s / hz / d, p }'
 }
 
 echo "## wine"
@@ -242,17 +244,24 @@ fi
 [ -e "$wine_prefix/.ready" ] || "$wine_prefix_script" new "$wine_prefix"
 wine_results="$work/wine-results"
 for size in $sizes; do
-    run_wine "$size" >>"$wine_results"
+    run_wine tavscr.scr "$size" "$windows_build/tavscr.scr" /s >>"$wine_results"
+    run_wine empty.exe "$size" "$windows_build/bench/empty_window.exe" 10 >>"$wine_results"
 done
-echo "| case | screen | saver CPU/s | wineserver CPU/s | X server CPU/s | total CPU/s | peak memory |"
+echo "| case | screen | client CPU/s | wineserver CPU/s | X server CPU/s | total CPU/s | peak memory |"
 echo "|---|---|---|---|---|---|---|"
 awk '$1 == "tavscr-defaults" { printf "| tavscr, Linux | %s | %.4f | - | %.4f | %.4f | %.1f MB |\n", $2, $3, $4, $3 + $4, $5 / 1024 }' \
     "$results"
-awk '{ printf "| tavscr.scr, Wine | %s | %.4f | %.4f | %.4f | %.4f | %.1f MB |\n", $2, $3, $4, $5, $3 + $4 + $5, $6 / 1024 }' \
-    "$wine_results"
+awk '{ printf "| %s, Wine | %s | %.4f | %.4f | %.4f | %.4f | %.1f MB |\n", $1 == "empty.exe" ? "empty window" : $1, $2,
+           $3, $4, $5, $3 + $4 + $5, $6 / 1024 }' "$wine_results"
 awk '
     FNR == NR { if ($1 == "tavscr-defaults") { linux[$2] = $3; linux_total[$2] = $3 + $4 }; next }
-    ($2 in linux) && linux[$2] > 0 && linux_total[$2] > 0 {
-        printf "%s: tavscr.scr under Wine / tavscr on Linux, the saver alone %.2fx, with its servers %.2fx\n",
-            $2, $3 / linux[$2], ($3 + $4 + $5) / linux_total[$2]
+    $1 == "empty.exe" { floor[$2] = $3 + $4 + $5; next }
+    { saver[$2] = $3; saver_total[$2] = $3 + $4 + $5 }
+    END {
+        for (z in saver) if ((z in linux) && linux[z] > 0 && linux_total[z] > 0) {
+            printf "%s: tavscr.scr under Wine / tavscr on Linux, the saver alone %.2fx, with its servers %.2fx", z,
+                saver[z] / linux[z], saver_total[z] / linux_total[z]
+            if (z in floor) printf "; above the empty window under Wine %.2fx", (saver_total[z] - floor[z]) / linux_total[z]
+            printf "\n"
+        }
     }' "$results" "$wine_results"

@@ -10,7 +10,9 @@ namespace {
 
 constexpr UINT_PTR timer1 = 1;
 
-int frame_ms()
+}  // namespace
+
+int display_frame_ms()
 {
     HDC screen = GetDC(nullptr);
     const int hz = screen ? GetDeviceCaps(screen, VREFRESH) : 0;
@@ -19,8 +21,6 @@ int frame_ms()
     return frame_ms_at(hz > 1 ? hz : 0);  // 0 and 1 stand for the hardware's default
 }
 
-}  // namespace
-
 SaverTicks::SaverTicks(const Settings& settings, RandomSource& random) : settings(settings), random(random) {}
 
 void SaverTicks::start(HWND window)
@@ -28,7 +28,7 @@ void SaverTicks::start(HWND window)
     stop();
     if (settings.timer_int <= 0)
         return;
-    const WakeUps plan = plan_wake_ups(settings.timer_int, frame_ms());
+    const WakeUps plan = plan_wake_ups(settings.timer_int, display_frame_ms());
     schedule.emplace(settings.timer_int, plan.max_burst);
     started = std::chrono::steady_clock::now();
     timer_window = window;

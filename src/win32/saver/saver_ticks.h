@@ -15,6 +15,9 @@
 
 namespace tavscr {
 
+// The primary display's frame in milliseconds, from its refresh rate.
+int display_frame_ms();
+
 class SaverTicks {
 public:
     using Windows = std::vector<std::unique_ptr<SaverWindow>>;
