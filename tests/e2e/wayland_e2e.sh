@@ -9,19 +9,14 @@ source "$(dirname "$0")/wait_until.sh"
 
 fail() { echo "FAIL: $*" >&2; tail -20 "$WORK/stderr" "$WORK/sway.log" 2>/dev/null >&2; exit 1; }
 
-# sway refuses to run as root, so root runs everything here as the unprivileged user nobody.
-as_nobody=()
-if [ "$(id -u)" -eq 0 ]; then
-    as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-    "${as_nobody[@]}" true 2>/dev/null || { echo "SKIP: cannot switch to an unprivileged user"; exit 0; }
-fi
+source "$(dirname "$0")/../wayland/sway_user.sh"
 
 WORK=$(mktemp -d)
 chmod 755 "$WORK"
 mkdir -m 700 "$WORK/runtime" "$WORK/home"
 cp "$1" "$WORK/tavscr"
 cp "$2" "$WORK/wayland_pointer"
-[ ${#as_nobody[@]} -eq 0 ] || chown -R 65534:65534 "$WORK"
+[ ${#as_user[@]} -eq 0 ] || chown -R 65534:65534 "$WORK"
 WAYLAND_DISPLAY=""  # known once sway has chosen it
 SWAYSOCK="$WORK/runtime/sway.sock"
 SWAY_PID="" KEYBOARD_PID="" POINTER_PID="" SAVER=""
@@ -37,7 +32,7 @@ trap cleanup EXIT
 # command started with &, a pipeline, a substitution) the command takes the subshell's place, so
 # that $! is its own id and the clean-up ends it.
 desktop() {
-    local command=("${as_nobody[@]}" env -i PATH=/usr/bin:/bin HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime"
+    local command=("${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime"
         WAYLAND_DISPLAY="$WAYLAND_DISPLAY" SWAYSOCK="$SWAYSOCK" "$@")
     [ "$BASHPID" = "$$" ] || exec "${command[@]}"
     "${command[@]}"
@@ -92,7 +87,7 @@ pointer() {
 printf '%s\n' '[Control]' timer_int=002 max_n=030 fission=100 n_leng=100 n_size=060 color_flg=1 \
     const_color_r=000 const_color_g=256 const_color_b=000 \
     back_color_flg=1 back_color_r=000 back_color_g=000 back_color_b=160 >"$WORK/tavscr.ini"
-[ ${#as_nobody[@]} -eq 0 ] || chown 65534:65534 "$WORK/tavscr.ini"
+[ ${#as_user[@]} -eq 0 ] || chown 65534:65534 "$WORK/tavscr.ini"
 
 # Starts the program (with the arguments given) and waits until it shows a window on every output.
 start_saver() {

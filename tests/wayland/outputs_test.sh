@@ -10,11 +10,7 @@ source "$(dirname "$0")/../e2e/wait_until.sh"
 
 fail() { echo "FAIL: $*" >&2; cat "$work/stderr" "$work/inner.log" >&2 || true; exit 1; }
 
-as_user=()
-if [ "$(id -u)" -eq 0 ]; then
-    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-    "${as_user[@]}" true 2>/dev/null || { echo "SKIP: cannot switch to an unprivileged user"; exit 0; }
-fi
+source "$(dirname "$0")/sway_user.sh"
 work=$(mktemp -d)
 chmod 755 "$work"
 mkdir -m 700 "$work/runtime"
@@ -30,12 +26,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-desktop=("${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$work/runtime" XDG_RUNTIME_DIR="$work/runtime")
-# libwayland-client has no frame pointers: only the slow unwinder sees who called it.
-[ -z "${ASAN_OPTIONS:-}" ] || ASAN_OPTIONS+=:fast_unwind_on_malloc=0
-for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
-    [ -z "${!name:-}" ] || desktop+=("$name=${!name}")
-done
+desktop_for "$work/runtime"
 outer() { "${desktop[@]}" SWAYSOCK="$work/runtime/outer.sock" swaymsg "$@"; }
 inner() { "${desktop[@]}" SWAYSOCK="$work/runtime/inner.sock" swaymsg "$@"; }
 socket_after() {  # the Wayland socket sway makes after the one given, once it is there

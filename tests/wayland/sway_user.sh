@@ -1,0 +1,20 @@
+# Shared by the tests that run sway. sway refuses to run as root, so root runs it and its clients as
+# the unprivileged user nobody: as_user is the command prefix for that (empty for anyone else), and
+# the test is skipped where the switch is refused. desktop_for FOLDER sets desktop, the prefix that
+# runs a command as that user with FOLDER as its home and runtime folder, the desktop's environment
+# only and the sanitizers' options.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    "${as_user[@]}" true 2>/dev/null || { echo "SKIP: cannot switch to an unprivileged user"; exit 0; }
+fi
+
+desktop_for() {
+    desktop=("${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$1" XDG_RUNTIME_DIR="$1")
+    # libwayland-client has no frame pointers: only the slow unwinder sees who called it.
+    [ -z "${ASAN_OPTIONS:-}" ] || ASAN_OPTIONS+=:fast_unwind_on_malloc=0
+    local name
+    for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+        [ -z "${!name:-}" ] || desktop+=("$name=${!name}")
+    done
+}
