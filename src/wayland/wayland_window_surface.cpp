@@ -3,13 +3,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
-#include <numeric>
 #include <utility>
 #include <wayland-client.h>
 
 #include "qt/point_pixel.h"
 #include "qt/qt_color.h"
+#include "wayland/damage_rectangles.h"
 
 namespace tavscr {
 
@@ -154,11 +153,8 @@ void WaylandWindowSurface::bring_up_to_date(int index)
 
 void WaylandWindowSurface::damage(wl_surface* surface)
 {
-    std::vector<QRect> runs = changed.take_runs();
-    if (std::exchange(damage_all, false))
-        runs.assign(1, QRect(QPoint(0, 0), pixels));
-    else if (runs.size() > max_damage_rects)
-        runs.assign(1, std::accumulate(runs.begin(), runs.end(), QRect(), std::bit_or<>()));
+    const std::vector<QRect> runs =
+        damage_rectangles(changed.take_runs(), std::exchange(damage_all, false), pixels, max_damage_rects);
     for (const QRect& run : runs)
         wl_surface_damage_buffer(surface, run.x(), run.y(), run.width(), run.height());
 }

@@ -63,9 +63,7 @@ private:
     static constexpr int slot_count = 2;  // a third would cost a screen of memory and saves no frame
     // A buffer given back has missed at most the frames in the others.
     static constexpr std::size_t frames_kept = slot_count - 1;
-    // A compositor takes damage and redraws rectangle by rectangle; past a score of them their
-    // bounding box costs it less, and a compositor that keeps only so many would take it anyway.
-    static constexpr std::size_t max_damage_rects = 20;
+    static constexpr std::size_t max_damage_rects = 20;  // as many as wlroots keeps of an output's
 
     Slot* free_slot();
     void make_pool();
