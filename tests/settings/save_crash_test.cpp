@@ -18,6 +18,8 @@
 #include <unistd.h>
 
 #include "file_bytes.h"
+#include "kill_checks.h"
+#include "save_versions.h"
 #include "scratch_folder.h"
 #include "settings/settings_file.h"
 
@@ -26,20 +28,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-using testing::read_bytes;
-using testing::write_bytes;
+using namespace testing;
 
 constexpr int kill_count = 300;
-
-// Away from the defaults in every key, with wider texts, so the two files differ in length too.
-Settings other_settings()
-{
-    Settings s;
-    for (const SettingKey& key : setting_keys) {
-        s.*key.member = static_cast<std::int16_t>(-1000 - (s.*key.member));
-    }
-    return s;
-}
 
 // What the saving child has done, in memory shared with the parent.
 struct Progress {
@@ -60,36 +51,13 @@ struct Progress {
     std::_Exit(0);
 }
 
-// The temporary files an interrupted save left beside the file.
-int leftovers_beside(const fs::path& ini)
-{
-    int count = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(ini.parent_path())) {
-        count += entry.path() != ini ? 1 : 0;
-    }
-    return count;
-}
-
-struct Version {
-    std::string bytes;
-    Settings read;  // what the next start reads from it
-};
-
-Version save_and_read(const Settings& settings, const fs::path& ini)
-{
-    EXPECT_TRUE(write_settings(settings, ini).ok);
-    Version version{read_bytes(ini), {}};
-    read_settings(version.read, setting_keys, ini);
-    return version;
-}
-
 TEST(SaveCrash, AKillDuringASaveLeavesTheOldFileOrTheNewOne)
 {
     const testing::ScratchFolder temp;
     const fs::path ini = temp.path() / "tavscr.ini";
     write_bytes(ini, "; kept by every save\r\n[Other]\r\nx=1\r\n\r\n[Control]\r\nmax_n = 7 ; mine\r\n");
-    const Settings first;
-    const Settings second = other_settings();
+    const Settings first = first_version();
+    const Settings second = second_version();
     const Version old_version = save_and_read(first, ini);
     const Version new_version = save_and_read(second, ini);
     ASSERT_NE(old_version.bytes.size(), new_version.bytes.size());

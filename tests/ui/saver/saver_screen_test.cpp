@@ -18,6 +18,7 @@
 #include "sim/animation_tick.h"
 #include "sim/clock_mixed_random.h"
 #include "sim/creatures.h"
+#include "sim/full_load_screen.h"
 #include "sim/recording_surface.h"
 #include "sim/world.h"
 #include "ui/saver/form1.h"
@@ -29,26 +30,8 @@ namespace {
 
 constexpr std::uint64_t ticks_to_run = 1500;
 
-Settings full_load(std::int16_t color_flg)
-{
-    Settings settings;
-    settings.timer_int = 1;
-    settings.max_n = 50;
-    settings.fission = 100;
-    settings.n_leng = 100;
-    settings.n_size = 30;
-    settings.color_flg = color_flg;
-    settings.const_color_r = 256;
-    settings.const_color_g = 128;
-    settings.back_color_b = 160;
-    return settings;
-}
-
-// The program's own generator on a clock that stands still: the same draws on every run.
-ClockMixedRandom seeded_random()
-{
-    return ClockMixedRandom([] { return std::uint64_t{20240607}; });
-}
+using testing::full_load;
+using testing::seeded_random;
 
 QRgb to_rgb(Color color) { return qRgb(red_of(color), green_of(color), blue_of(color)); }
 
@@ -158,7 +141,7 @@ int pixels_not_of(const QImage& picture, QRgb colour)
     return count;
 }
 
-class SaverScreenTest : public testing::TestWithParam<std::int16_t> {};
+class SaverScreenTest : public ::testing::TestWithParam<std::int16_t> {};
 
 TEST_P(SaverScreenTest, EveryPixelIsWhatTheTicksDrewInOrder)
 {
@@ -222,8 +205,8 @@ TEST_P(SaverScreenTest, EveryPixelIsWhatTheTicksDrewInOrder)
                               << " wake-ups:" << found.first;
 }
 
-INSTANTIATE_TEST_SUITE_P(EachColourMode, SaverScreenTest, testing::Values(0, 1, 2),
-                         [](const testing::TestParamInfo<std::int16_t>& info) {
+INSTANTIATE_TEST_SUITE_P(EachColourMode, SaverScreenTest, ::testing::Values(0, 1, 2),
+                         [](const ::testing::TestParamInfo<std::int16_t>& info) {
                              return "color_flg_" + std::to_string(info.param);
                          });
 

@@ -13,6 +13,7 @@
 
 #include "file_bytes.h"
 #include "save_progress.h"
+#include "kill_checks.h"
 #include "save_versions.h"
 #include "scratch_folder.h"
 #include "settings/settings_file.h"
@@ -26,27 +27,6 @@ using namespace testing;
 
 constexpr int kill_count = 100;
 constexpr UINT killed_exit_code = 99;
-
-int leftovers_beside(const fs::path& ini)
-{
-    int count = 0;
-    for (const fs::directory_entry& entry : fs::directory_iterator(ini.parent_path()))
-        count += entry.path() != ini ? 1 : 0;
-    return count;
-}
-
-struct Version {
-    std::string bytes;
-    Settings read;  // what the next start reads from it
-};
-
-Version save_and_read(const Settings& settings, const fs::path& ini)
-{
-    EXPECT_TRUE(write_settings(settings, ini).ok);
-    Version version{read_bytes(ini), {}};
-    read_settings(version.read, setting_keys, ini);
-    return version;
-}
 
 // The progress record, shared by name with each child.
 class SharedProgress {

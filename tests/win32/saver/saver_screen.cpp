@@ -11,6 +11,7 @@
 #include "sim/animation_tick.h"
 #include "sim/clock_mixed_random.h"
 #include "sim/creatures.h"
+#include "sim/full_load_screen.h"
 #include "sim/recording_surface.h"
 #include "sim/world.h"
 #include "win32/saver/saver_window.h"
@@ -30,25 +31,8 @@ public:
     void window_destroyed() override {}
 };
 
-Settings full_load(std::int16_t color_flg)
-{
-    Settings settings;
-    settings.max_n = 50;
-    settings.fission = 100;
-    settings.n_leng = 100;
-    settings.n_size = 30;
-    settings.color_flg = color_flg;
-    settings.const_color_r = 256;
-    settings.const_color_g = 128;
-    settings.back_color_b = 160;
-    return settings;
-}
-
-// The program's own generator on a clock that stands still: the same draws on every run.
-ClockMixedRandom seeded_random()
-{
-    return ClockMixedRandom([] { return std::uint64_t{20240607}; });
-}
+using testing::full_load;
+using testing::seeded_random;
 
 // Handles what is queued, then waits a little: Wine sends what was drawn to the X server as it waits.
 void let_messages_run(DWORD milliseconds)

@@ -1,5 +1,5 @@
-// The two versions of the settings that the kill test's child saves by turns: they differ in every
-// key and in length.
+// The two versions of the settings that the kill tests' children save by turns: they differ in
+// every key and in length.
 #pragma once
 
 #include "settings/settings_file.h"
