@@ -185,10 +185,13 @@ bool WaylandWindowSurface::commit(wl_surface* surface, int buffer_scale)
     wl_display_flush(display);
     slot->busy = true;
     slot->frame = ++frames_sent;
-    sent.push_back(std::move(pending));
-    if (sent.size() > frames_kept)
+    sent.push_back(std::exchange(pending, Frame{}));
+    if (sent.size() > frames_kept) {
+        // The frame let go lends its room to the next: at full load a frame has thousands of points.
+        pending.points = std::move(sent.front().points);
+        pending.points.clear();
         sent.pop_front();
-    pending = Frame{};
+    }
     attached_to = surface;
     attached_scale = buffer_scale;
     return true;
