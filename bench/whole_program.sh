@@ -2,7 +2,9 @@
 # Whole-program cost of the saver beside three references, each alone in a fresh Xvfb of the same size:
 # an empty full-screen Qt window with the same timer (bench/empty_window), a window that sends a frame
 # with one changed pixel per refresh through the saver's own drawing (bench/frame_window: the price of
-# a frame) and XScreenSaver's wander hack (a random-walk trail at a 10 ms step). Prints, per case, the client's and the X server's CPU
+# a frame) and XScreenSaver's wander hack (a random-walk trail at a 10 ms step). On Wayland the same
+# frames also go through a connection of their own without Qt (bench/wayland/own_connection_frames),
+# when the build has it. Prints, per case, the client's and the X server's CPU
 # seconds per second, the client's peak memory (VmHWM), ticks per second, then the ratios. The same
 # follows on Wayland, each case alone in a fresh headless sway (pixman renderer, 60 Hz), run as an
 # unprivileged user, with the compositor's CPU time in the X server's place.
@@ -162,11 +164,12 @@ run_wayland() {
 }
 
 wayland_cases() {
-    local results="$work/wayland-results"
+    local results="$work/wayland-results" own_frames="$build/bench/wayland/own_connection_frames"
     for size in $sizes; do
         run_wayland tavscr-defaults "$size" yes "$work/defaults/tavscr" >>"$results"
         run_wayland empty-10ms "$size" yes "$build/bench/empty_window" 10 >>"$results"
         run_wayland frames-10ms "$size" yes "$build/bench/frame_window" 10 >>"$results"
+        [ ! -x "$own_frames" ] || run_wayland own-frames-10ms "$size" - "$own_frames" 10 >>"$results"
         run_wayland tavscr-full "$size" yes "$work/full/tavscr" >>"$results"
         run_wayland empty-1ms "$size" yes "$build/bench/empty_window" 1 >>"$results"
     done
@@ -182,6 +185,10 @@ wayland_cases() {
                 printf "ticks full / empty 1 ms %.1f %%; ", 100 * ticks["tavscr-full " z] / ticks["empty-1ms " z]
                 printf "peak memory above the empty window %+.1f MB\n", peak["tavscr-defaults " z] - peak["empty-10ms " z]
             }
+            for (z in size)
+                if (("own-frames-10ms " z) in total)
+                    printf "%s: one-pixel frames, Qt'"'"'s connection / a connection of their own %.2fx\n",
+                        z, total["frames-10ms " z] / total["own-frames-10ms " z]
             if (("tavscr-defaults 3840x2160") in total && ("tavscr-defaults 1920x1080") in total)
                 printf "defaults 3840x2160 / 1920x1080: %.2fx; full load: %.2fx\n",
                     total["tavscr-defaults 3840x2160"] / total["tavscr-defaults 1920x1080"],

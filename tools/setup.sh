@@ -15,7 +15,7 @@ packages=(
     xauth openbox
     libxcb1-dev x11-xserver-utils xscreensaver xscreensaver-data-extra
     clang libclang-rt-14-dev
-    libxfixes-dev sway grim wtype qt6-wayland libwayland-dev
+    libxfixes-dev sway grim wtype qt6-wayland libwayland-dev wayland-protocols
     dpkg-dev fakeroot file lintian desktop-file-utils appstream libxml2-utils groff-base
     e2fsprogs procps dbus-x11
 )
