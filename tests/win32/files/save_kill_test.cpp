@@ -63,17 +63,25 @@ fs::path child_program()
     return fs::path(self).parent_path() / L"save_by_turns.exe";
 }
 
+// Under Wine a process start now and then fails for a moment while many tests start processes at
+// once; that is no fault of the saves. On failure the last error is the start's.
 PROCESS_INFORMATION start_child(const fs::path& program, const fs::path& ini, const std::string& mapping_name)
 {
+    constexpr int start_attempts = 5;
+    constexpr DWORD retry_ms = 200;
     std::wstring command = L"\"" + program.native() + L"\" \"" + ini.native() + L"\" " +
                            fs::path(mapping_name).native();
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    PROCESS_INFORMATION child{};
-    if (!::CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                          &child))
-        child.hProcess = nullptr;
-    return child;
+    for (int attempt = 1;; ++attempt) {
+        PROCESS_INFORMATION child{};
+        if (::CreateProcessW(program.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                             &startup, &child))
+            return child;
+        if (attempt == start_attempts)
+            return PROCESS_INFORMATION{};
+        ::Sleep(retry_ms);
+    }
 }
 
 // Sleep() counts in milliseconds; a save under Wine takes about one.
@@ -114,7 +122,7 @@ TEST(SaveKill, AKillDuringASaveLeavesTheOldFileOrTheNewOne)
         progress.begun = 0;
         progress.finished = 0;
         const PROCESS_INFORMATION child = start_child(program, ini, mapping_name);
-        ASSERT_NE(child.hProcess, nullptr) << "cannot start " << program;
+        ASSERT_NE(child.hProcess, nullptr) << "cannot start " << program << ": error " << ::GetLastError();
         const Clock::time_point started_by = Clock::now() + std::chrono::seconds(10);
         while (progress.begun == 0 && Clock::now() < started_by &&
                ::WaitForSingleObject(child.hProcess, 0) == WAIT_TIMEOUT)
