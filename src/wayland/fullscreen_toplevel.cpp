@@ -52,7 +52,7 @@ FullscreenToplevel::~FullscreenToplevel()
 int FullscreenToplevel::scale() const
 {
     const WaylandOutput* output = connection->output_named(output_name);
-    return output ? output->scale : 1;
+    return output ? output->scale : 0;
 }
 
 void FullscreenToplevel::follow_output()

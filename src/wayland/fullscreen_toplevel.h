@@ -31,7 +31,7 @@ public:
     wl_surface* surface() const { return wayland_surface; }
     bool configured() const { return configure_seen; }
     QSize size() const { return logical_size; }  // empty while the compositor leaves it to us
-    int scale() const;  // of the output it is on; 1 until that is known
+    int scale() const;  // of the output it is on; 0 until that is known
 
 private:
     static void on_configure(void* data, xdg_surface* surface, std::uint32_t serial);

@@ -96,7 +96,10 @@ void SeatInput::follow_capabilities(std::uint32_t capabilities)
         pointer = wl_seat_get_pointer(seat);
         wl_pointer_add_listener(pointer, &pointer_listener, this);
     } else if (!wants_pointer && pointer) {
-        wl_pointer_release(pointer);
+        if (wl_pointer_get_version(pointer) >= WL_POINTER_RELEASE_SINCE_VERSION)
+            wl_pointer_release(pointer);
+        else
+            wl_pointer_destroy(pointer);
         pointer = nullptr;
         pointer_on = nullptr;
     }
@@ -105,7 +108,10 @@ void SeatInput::follow_capabilities(std::uint32_t capabilities)
         keyboard = wl_seat_get_keyboard(seat);
         wl_keyboard_add_listener(keyboard, &keyboard_listener, this);
     } else if (!wants_keyboard && keyboard) {
-        wl_keyboard_release(keyboard);
+        if (wl_keyboard_get_version(keyboard) >= WL_KEYBOARD_RELEASE_SINCE_VERSION)
+            wl_keyboard_release(keyboard);
+        else
+            wl_keyboard_destroy(keyboard);
         keyboard = nullptr;
         keyboard_on = nullptr;
     }

@@ -56,7 +56,7 @@ void WaylandConnection::on_global(void* data, wl_registry* registry, std::uint32
     auto& self = *static_cast<WaylandConnection*>(data);
     const auto is = [interface](const wl_interface& known) { return std::strcmp(interface, known.name) == 0; };
     if (is(wl_compositor_interface)) {
-        self.compositor_global = bind<wl_compositor>(registry, global, wl_compositor_interface, 4);
+        self.compositor_global = bind<wl_compositor>(registry, global, wl_compositor_interface, std::min(version, 4u));
     } else if (is(wl_shm_interface)) {
         self.has_shm = true;  // each drawing binds its own, on a queue of its own
     } else if (is(xdg_wm_base_interface)) {
@@ -70,7 +70,7 @@ void WaylandConnection::on_global(void* data, wl_registry* registry, std::uint32
     } else if (is(wl_output_interface)) {
         self.add_output(global, version);
     } else if (is(wl_seat_interface) && !self.seat) {
-        self.seat = std::make_unique<SeatInput>(bind<wl_seat>(registry, global, wl_seat_interface, 5));
+        self.seat = std::make_unique<SeatInput>(bind<wl_seat>(registry, global, wl_seat_interface, std::min(version, 5u)));
     }
 }
 
@@ -89,8 +89,8 @@ void WaylandConnection::on_global_remove(void* data, wl_registry*, std::uint32_t
 
 void WaylandConnection::add_output(std::uint32_t global, std::uint32_t version)
 {
-    static constexpr wl_output_listener listener{on_geometry, on_mode,        on_output_done,
-                                                 on_scale,    on_name,        on_description};
+    static constexpr wl_output_listener listener{on_geometry, on_mode, on_output_done,
+                                                 on_scale,    on_name, on_description};
     auto& output = *outputs.emplace_back(std::make_unique<WaylandOutput>());
     output.global = global;
     output.connection = this;

@@ -70,7 +70,7 @@ QSize OwnWaylandSaverSurface::pixels() const
 
 int OwnWaylandSaverSurface::toplevel_scale() const
 {
-    // The output's own until this connection knows it, then Qt's for the screen.
+    // The output's own, or Qt's for the screen until this connection knows the output.
     const int scale = toplevel ? toplevel->scale() : 0;
     return scale > 0 ? scale : std::max(1, qRound(window.devicePixelRatioF()));
 }
