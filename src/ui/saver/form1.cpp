@@ -30,7 +30,8 @@ Form1::Form1(const Settings& settings, World& world, RandomSource& random, Mouse
       world(world),
       random(random),
       mouse_rule(mouse_rule),
-      twips(TwipsScale().twips_per_pixel())
+      twips(TwipsScale().twips_per_pixel()),
+      home_screen(&screen)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("タボリンスクリーンセーバー"));
@@ -180,7 +181,11 @@ void Form1::mouseMoveEvent(QMouseEvent* event)
 
 void Form1::moved_to(QPointF global)
 {
-    const QPointF desktop = global - screen()->virtualGeometry().topLeft();
+    // Every screen's virtual geometry is the whole desktop's.
+    const QScreen* any_screen = saver_screen() ? saver_screen() : QGuiApplication::primaryScreen();
+    if (!any_screen)
+        return;
+    const QPointF desktop = global - any_screen->virtualGeometry().topLeft();
     const QPointF at = desktop * twips;
     if (mouse_rule.ends_saver(at.x(), at.y()))
         end_once();

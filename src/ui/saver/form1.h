@@ -1,6 +1,8 @@
 // A full-screen saver window: its timer runs the tick, and the first input ends the saver.
 #pragma once
 
+#include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -15,7 +17,6 @@
 #include "ui/saver/saver_input.h"
 #include "ui/saver/saver_surface.h"
 
-class QScreen;
 
 namespace tavscr {
 
@@ -38,6 +39,9 @@ public:
     void apply_timer_interval();  // Timer1 follows timer_int; 0 or less stops it
     void show_saver();
     bool on_screen() const;  // shown and placed by the window system
+    // Its screen; null once that has gone while Qt has no window of it, which Qt then leaves
+    // pointing at the screen it deleted.
+    QScreen* saver_screen() const { return windowHandle() ? screen() : home_screen.data(); }
     void grab_input();  // keyboard and pointer, retried briefly while another client holds them
     static bool platform_grabs_input();  // false on Wayland, which grants no grabs to such windows
 
@@ -75,6 +79,7 @@ private:
     RandomSource& random;
     MouseMoveRule& mouse_rule;
     double twips;  // twips per pixel, from the screen's logical DPI
+    QPointer<QScreen> home_screen;
     std::unique_ptr<SaverSurface> drawing;
     QTimer grab_retry;
     int grab_tries_left = 0;

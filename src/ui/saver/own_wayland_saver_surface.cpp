@@ -39,6 +39,9 @@ OwnWaylandSaverSurface::OwnWaylandSaverSurface(QWidget& window, SaverInput& inpu
     : window(window),
       input(input),
       connection(std::move(connection)),
+      screen(window.screen()),
+      screen_geometry(screen->geometry()),
+      screen_scale(std::max(1, qRound(window.devicePixelRatioF()))),
       direct(this->connection->display(), device_size(window), twips_per_pixel / window.devicePixelRatioF()),
       drawn_size(device_size(window))
 {
@@ -55,8 +58,9 @@ OwnWaylandSaverSurface::~OwnWaylandSaverSurface()
 bool OwnWaylandSaverSurface::show()
 {
     if (!toplevel) {
-        toplevel = std::make_unique<FullscreenToplevel>(connection, window.screen()->name(), window.windowTitle(),
-                                                        qt_app_id(), [this] { follow_toplevel(); });
+        const QString output_name = screen ? screen->name() : QString();
+        toplevel = std::make_unique<FullscreenToplevel>(connection, output_name, window.windowTitle(), qt_app_id(),
+                                                        [this] { follow_toplevel(); });
         SurfaceInput::attach(toplevel->surface(), this);
     }
     return true;
@@ -72,7 +76,7 @@ int OwnWaylandSaverSurface::toplevel_scale() const
 {
     // The output's own, or Qt's for the screen until this connection knows the output.
     const int scale = toplevel ? toplevel->scale() : 0;
-    return scale > 0 ? scale : std::max(1, qRound(window.devicePixelRatioF()));
+    return scale > 0 ? scale : screen_scale;
 }
 
 void OwnWaylandSaverSurface::follow_toplevel()
@@ -103,9 +107,11 @@ void OwnWaylandSaverSurface::resize()
     direct.resize(drawn_size);
 }
 
-QPointF OwnWaylandSaverSurface::global(QPointF at) const
+QPointF OwnWaylandSaverSurface::global(QPointF at)
 {
-    return window.screen()->geometry().topLeft() + at;
+    if (screen)
+        screen_geometry = screen->geometry();
+    return screen_geometry.topLeft() + at;
 }
 
 void OwnWaylandSaverSurface::pointer_moved(QPointF at) { input.moved_to(global(at)); }

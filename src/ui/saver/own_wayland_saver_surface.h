@@ -2,6 +2,9 @@
 // connection, which takes the window's input too; Qt's window of it is never shown.
 #pragma once
 
+#include <QPointer>
+#include <QRect>
+#include <QScreen>
 #include <QTimer>
 #include <memory>
 
@@ -37,7 +40,7 @@ private:
     void follow_toplevel();
     QSize pixels() const;
     int toplevel_scale() const;
-    QPointF global(QPointF at) const;
+    QPointF global(QPointF at);
 
     void pointer_moved(QPointF at) override;
     void button_pressed() override;
@@ -48,6 +51,10 @@ private:
     QWidget& window;
     SaverInput& input;
     std::shared_ptr<WaylandConnection> connection;
+    // Qt's hidden window of it may point at a screen that has gone, so the screen is kept here.
+    QPointer<QScreen> screen;
+    QRect screen_geometry;  // the last known, for input that comes after the screen has gone
+    int screen_scale;
     WaylandWindowSurface direct;
     QSize drawn_size;
     std::unique_ptr<FullscreenToplevel> toplevel;
