@@ -31,7 +31,10 @@ SeatInput::SeatInput(wl_seat* seat) : seat(seat)
 SeatInput::~SeatInput()
 {
     follow_capabilities(0);
-    wl_seat_destroy(seat);
+    if (wl_seat_get_version(seat) >= WL_SEAT_RELEASE_SINCE_VERSION)
+        wl_seat_release(seat);
+    else
+        wl_seat_destroy(seat);
 }
 
 void SeatInput::forget(wl_surface* surface)

@@ -42,6 +42,16 @@ void on_xdg_description(void*, zxdg_output_v1*, const char*) {}
 constexpr zxdg_output_v1_listener xdg_output_listener{on_xdg_position, on_xdg_size, on_xdg_done, on_xdg_name,
                                                       on_xdg_description};
 
+void release(const WaylandOutput& output)
+{
+    if (output.xdg_output)
+        zxdg_output_v1_destroy(output.xdg_output);
+    if (wl_output_get_version(output.output) >= WL_OUTPUT_RELEASE_SINCE_VERSION)
+        wl_output_release(output.output);
+    else
+        wl_output_destroy(output.output);
+}
+
 template <typename Proxy>
 Proxy* bind(wl_registry* registry, std::uint32_t global, const wl_interface& interface, std::uint32_t version)
 {
@@ -80,9 +90,7 @@ void WaylandConnection::on_global_remove(void* data, wl_registry*, std::uint32_t
     const auto gone = std::ranges::find(self.outputs, global, [](const auto& output) { return output->global; });
     if (gone == self.outputs.end())
         return;
-    if ((*gone)->xdg_output)
-        zxdg_output_v1_destroy((*gone)->xdg_output);
-    wl_output_destroy((*gone)->output);
+    release(**gone);
     self.outputs.erase(gone);
     emit self.outputs_changed();
 }
@@ -145,11 +153,8 @@ WaylandConnection::~WaylandConnection()
 {
     readable.reset();
     seat.reset();
-    for (const auto& output : outputs) {
-        if (output->xdg_output)
-            zxdg_output_v1_destroy(output->xdg_output);
-        wl_output_destroy(output->output);
-    }
+    for (const auto& output : outputs)
+        release(*output);
     if (output_manager)
         zxdg_output_manager_v1_destroy(output_manager);
     if (shell_global)

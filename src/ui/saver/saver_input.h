@@ -13,7 +13,7 @@ public:
     virtual void button_released(bool over_saver_window) = 0;
     virtual void moved_to(QPointF global) = 0;  // in Qt's coordinates of the whole desktop
     virtual void wheel_turned() = 0;
-    virtual void size_changed() = 0;  // the drawing has taken the window's new size
+    virtual void size_changed() = 0;  // the window has a new size, which the drawing is to follow
 
 protected:
     ~SaverInput() = default;
