@@ -26,7 +26,8 @@ namespace tavscr {
 // screen is kept besides the buffers and none is copied whole per frame.
 class WaylandWindowSurface final : public Surface {
 public:
-    // Binds wl_shm on a queue of its own on Qt's connection; ready() says whether that worked.
+    // Binds wl_shm on a queue of its own on the connection given, Qt's or the program's own; ready()
+    // says whether that worked.
     WaylandWindowSurface(wl_display* display, QSize pixels, double twips_per_pixel);
     ~WaylandWindowSurface() override;
     WaylandWindowSurface(const WaylandWindowSurface&) = delete;

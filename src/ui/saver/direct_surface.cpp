@@ -8,14 +8,17 @@
 #include "x11/x11_connection.h"
 #endif
 #ifdef TAVSCR_HAVE_WAYLAND
+#include "ui/saver/own_wayland_saver_surface.h"
 #include "ui/saver/wayland_saver_surface.h"
 #include "wayland/qt_wayland_handles.h"
+#include "wayland/wayland_connection.h"
 #endif
 
 namespace tavscr {
 
 std::unique_ptr<SaverSurface> direct_surface([[maybe_unused]] QWidget& window,
-                                             [[maybe_unused]] double twips_per_pixel)
+                                             [[maybe_unused]] double twips_per_pixel,
+                                             [[maybe_unused]] SaverInput* input)
 {
 #ifdef TAVSCR_HAVE_XCB
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
@@ -24,6 +27,13 @@ std::unique_ptr<SaverSurface> direct_surface([[maybe_unused]] QWidget& window,
 #endif
 #ifdef TAVSCR_HAVE_WAYLAND
     if (wl_display* display = qt_wayland_display()) {
+        // A connection of the program's own, read with the rest of the main thread's events, spares
+        // Qt's event threads a wake-up for each buffer the compositor gives back.
+        if (auto connection = input ? WaylandConnection::shared() : nullptr) {
+            auto surface = std::make_unique<OwnWaylandSaverSurface>(window, *input, connection, twips_per_pixel);
+            if (surface->ready())
+                return surface;
+        }
         auto surface = std::make_unique<WaylandSaverSurface>(window, display, twips_per_pixel);
         if (surface->ready())
             return surface;

@@ -30,7 +30,8 @@ Form1::Form1(const Settings& settings, World& world, RandomSource& random, Mouse
       world(world),
       random(random),
       mouse_rule(mouse_rule),
-      twips(TwipsScale().twips_per_pixel())
+      twips(TwipsScale().twips_per_pixel()),
+      home_screen(&screen)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("タボリンスクリーンセーバー"));
@@ -42,7 +43,7 @@ Form1::Form1(const Settings& settings, World& world, RandomSource& random, Mouse
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 
-    drawing = SaverSurface::for_window(*this, twips);
+    drawing = SaverSurface::for_window(*this, twips, this);
 
     grab_retry.setInterval(grab_retry_ms);
     connect(&grab_retry, &QTimer::timeout, this, &Form1::try_grab);
@@ -64,9 +65,16 @@ void Form1::apply_timer_interval()
 
 void Form1::show_saver()
 {
+    if (drawing->show())
+        return;
     showFullScreen();
     raise();
     activateWindow();
+}
+
+bool Form1::on_screen() const
+{
+    return drawing->on_screen() || (windowHandle() && windowHandle()->isExposed());
 }
 
 bool Form1::platform_grabs_input()
@@ -121,6 +129,11 @@ void Form1::focusOutEvent(QFocusEvent*) {}
 
 void Form1::resizeEvent(QResizeEvent*)
 {
+    size_changed();
+}
+
+void Form1::size_changed()
+{
     if (!drawing)
         return;
     drawing->resize();
@@ -129,32 +142,61 @@ void Form1::resizeEvent(QResizeEvent*)
 
 void Form1::keyPressEvent(QKeyEvent*)
 {
+    key_pressed();
+}
+
+void Form1::key_pressed()
+{
     end_once();
 }
 
 void Form1::mousePressEvent(QMouseEvent*)
+{
+    button_pressed();
+}
+
+void Form1::button_pressed()
 {
     button_down = true;
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event)
 {
-    // A click is a press and a release over a saver window; holding a button ends nothing. Under the
-    // grab, a release over another screen's saver window comes here too.
-    if (button_down && qobject_cast<Form1*>(QApplication::topLevelAt(event->globalPosition().toPoint())))
+    // Under the grab, a release over another screen's saver window comes here too.
+    button_released(qobject_cast<Form1*>(QApplication::topLevelAt(event->globalPosition().toPoint())));
+}
+
+void Form1::button_released(bool over_saver_window)
+{
+    // A click is a press and a release over a saver window; holding a button ends nothing.
+    if (button_down && over_saver_window)
         end_once();
     button_down = false;
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF desktop = event->globalPosition() - screen()->virtualGeometry().topLeft();
+    moved_to(event->globalPosition());
+}
+
+void Form1::moved_to(QPointF global)
+{
+    // Every screen's virtual geometry is the whole desktop's.
+    const QScreen* any_screen = saver_screen() ? saver_screen() : QGuiApplication::primaryScreen();
+    if (!any_screen)
+        return;
+    const QPointF desktop = global - any_screen->virtualGeometry().topLeft();
     const QPointF at = desktop * twips;
     if (mouse_rule.ends_saver(at.x(), at.y()))
         end_once();
 }
 
 void Form1::wheelEvent(QWheelEvent*)
+{
+    wheel_turned();
+}
+
+void Form1::wheel_turned()
 {
     end_once();
 }

@@ -1,6 +1,8 @@
 // A full-screen saver window: its timer runs the tick, and the first input ends the saver.
 #pragma once
 
+#include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -12,13 +14,14 @@
 #include "sim/random_source.h"
 #include "sim/world.h"
 #include "ui/saver/canvas_surface.h"
+#include "ui/saver/saver_input.h"
 #include "ui/saver/saver_surface.h"
 
-class QScreen;
 
 namespace tavscr {
 
-class Form1 final : public QWidget {
+// Qt's events and those of a Wayland window of the program's own come to the same SaverInput.
+class Form1 final : public QWidget, private SaverInput {
     Q_OBJECT
 
 public:
@@ -35,6 +38,10 @@ public:
     std::uint64_t tick_count() const { return ticks; }
     void apply_timer_interval();  // Timer1 follows timer_int; 0 or less stops it
     void show_saver();
+    bool on_screen() const;  // shown and placed by the window system
+    // Its screen; null once that has gone while Qt has no window of it, which Qt then leaves
+    // pointing at the screen it deleted.
+    QScreen* saver_screen() const { return windowHandle() ? screen() : home_screen.data(); }
     void grab_input();  // keyboard and pointer, retried briefly while another client holds them
     static bool platform_grabs_input();  // false on Wayland, which grants no grabs to such windows
 
@@ -56,6 +63,13 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void key_pressed() override;
+    void button_pressed() override;
+    void button_released(bool over_saver_window) override;
+    void moved_to(QPointF global) override;
+    void wheel_turned() override;
+    void size_changed() override;
+
     void Timer1_tick();
     void try_grab();
     void end_once();
@@ -65,6 +79,7 @@ private:
     RandomSource& random;
     MouseMoveRule& mouse_rule;
     double twips;  // twips per pixel, from the screen's logical DPI
+    QPointer<QScreen> home_screen;
     std::unique_ptr<SaverSurface> drawing;
     QTimer grab_retry;
     int grab_tries_left = 0;

@@ -6,9 +6,9 @@
 
 namespace tavscr {
 
-std::unique_ptr<SaverSurface> SaverSurface::for_window(QWidget& window, double twips_per_pixel)
+std::unique_ptr<SaverSurface> SaverSurface::for_window(QWidget& window, double twips_per_pixel, SaverInput* input)
 {
-    if (std::unique_ptr<SaverSurface> direct = direct_surface(window, twips_per_pixel))
+    if (std::unique_ptr<SaverSurface> direct = direct_surface(window, twips_per_pixel, input))
         return direct;
     return std::make_unique<QtSaverSurface>(window, twips_per_pixel);
 }

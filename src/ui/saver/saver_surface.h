@@ -13,12 +13,15 @@ class QWidget;
 namespace tavscr {
 
 class CanvasSurface;
+class SaverInput;
 
 class SaverSurface {
 public:
     // Decided once by the platform: X11 and Wayland draw directly, anything else through Qt. Sets up
-    // the window for it, so call it before the window is shown.
-    static std::unique_ptr<SaverSurface> for_window(QWidget& window, double twips_per_pixel);
+    // the window for it, so call it before the window is shown. Given where to send the input, a
+    // Wayland saver shows a window of the program's own connection in place of Qt's.
+    static std::unique_ptr<SaverSurface> for_window(QWidget& window, double twips_per_pixel,
+                                                    SaverInput* input = nullptr);
 
     virtual ~SaverSurface() = default;
 
@@ -27,6 +30,9 @@ public:
     virtual void send_frame() = 0;  // what changed since the last, at most once per display refresh
     virtual void paint(const QRegion& area) = 0;  // the window's paint event
     virtual void resize() = 0;                    // follows the window's size
+    // Shows a window of its own, full screen; false leaves it to Qt to show its window.
+    virtual bool show() { return false; }
+    virtual bool on_screen() const { return false; }  // that window, once the compositor has placed it
     virtual const CanvasSurface* picture() const { return nullptr; }
 };
 

@@ -58,15 +58,15 @@ void SaverWindows::follow_screens()
         return;
     std::vector<const QScreen*> covered;
     std::erase_if(savers, [&](const OnScreen& saver) {
-        const QScreen* screen = saver.form->screen();
+        const QScreen* screen = saver.form->saver_screen();
         if (!screens.contains(screen) || std::ranges::find(covered, screen) != covered.end())
             return true;
         covered.push_back(screen);
         return false;
     });
     for (const OnScreen& saver : savers)
-        if (saver.form->geometry() != saver.form->screen()->geometry())
-            saver.form->setGeometry(saver.form->screen()->geometry());
+        if (saver.form->geometry() != saver.form->saver_screen()->geometry())
+            saver.form->setGeometry(saver.form->saver_screen()->geometry());
     for (QScreen* screen : screens) {
         if (std::ranges::find(covered, screen) != covered.end())
             continue;
@@ -125,7 +125,7 @@ void SaverWindows::show()
 Form1& SaverWindows::main_window() const
 {
     const auto on_primary = std::ranges::find_if(savers, [](const OnScreen& saver) {
-        return saver.form->screen() == QGuiApplication::primaryScreen();
+        return saver.form->saver_screen() == QGuiApplication::primaryScreen();
     });
     return on_primary != savers.end() ? *on_primary->form : *savers.front().form;
 }

@@ -156,10 +156,14 @@ TEST_P(SaverScreenTest, EveryPixelIsWhatTheTicksDrewInOrder)
 
     const PaintCounter exposures(form1);
     form1.show_saver();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return exposures.paints > 0; }, 30000));
-    // sway gives a new full-screen window the focus, but Qt on Wayland cannot ask for it.
-    ASSERT_TRUE(on_wayland() ? QTest::qWaitForWindowExposed(&form1, 30000)
-                             : QTest::qWaitForWindowActive(&form1, 30000));
+    if (on_wayland()) {
+        // A window of the program's own connection, which Qt neither shows, paints nor exposes.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form1.on_screen(); }, 30000));
+        EXPECT_FALSE(form1.isVisible()) << "Qt's own window of it was shown";
+    } else {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return exposures.paints > 0; }, 30000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form1, 30000));
+    }
     const int first_paints = exposures.paints;
     const QSize size = (QSizeF(form1.size()) * form1.devicePixelRatioF()).toSize();
     const double twips_per_pixel = form1.twips_per_pixel() / form1.devicePixelRatioF();

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -169,6 +170,26 @@ TEST_F(SaverWindowsTest, AScreenThatGetsSmallerKeepsItsCreaturesInside)
         EXPECT_GE(world.body_y[c][0], height / 2) << c;
         EXPECT_LE(world.body_y[c][0], height) << c;
     }
+}
+
+// Qt keeps pointing a window it never made at the screen it was given, even once it has deleted that
+// screen; a saver whose windows are not Qt's gets input on them all the same.
+TEST_F(SaverWindowsTest, AWindowNeverShownOutlivesItsScreen)
+{
+    OffscreenScreens screens;
+    QJsonArray one = screens.screens();
+    one.removeLast();
+    screens.set(one);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::screens().size() == 1; }));
+    EXPECT_EQ(window(0).saver_screen(), QGuiApplication::screens()[0]);
+    Form1& orphan = window(1);
+    EXPECT_EQ(orphan.saver_screen(), nullptr);
+
+    for (const QPointF global : {QPointF(100, 100), QPointF(200, 200)}) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&orphan, &move);
+    }
+    EXPECT_EQ(ends.count(), 1) << "the second movement, on the desktop that is left";
 }
 
 TEST_F(SaverWindowsTest, AKeyOnEitherWindowEndsThemAllOnce)

@@ -1,0 +1,41 @@
+// The seat's pointer and keyboard on the program's own connection, handed to the surface they are on.
+#pragma once
+
+#include <QPointF>
+#include <cstdint>
+
+struct wl_keyboard;
+struct wl_pointer;
+struct wl_seat;
+struct wl_surface;
+
+namespace tavscr {
+
+class SeatInput {
+public:
+    explicit SeatInput(wl_seat* seat);
+    ~SeatInput();
+    SeatInput(const SeatInput&) = delete;
+    SeatInput& operator=(const SeatInput&) = delete;
+
+    // A surface about to be destroyed, which neither device may name any more.
+    void forget(wl_surface* surface);
+
+private:
+    static void on_capabilities(void* data, wl_seat* seat, std::uint32_t capabilities);
+    void follow_capabilities(std::uint32_t capabilities);
+    void pointer_entered(wl_pointer* pointer, std::uint32_t serial, wl_surface* surface, QPointF at);
+    void pointer_moved(QPointF at);
+    void button(bool pressed);
+    void wheel_turned();
+    void key_pressed();
+
+    wl_seat* seat;
+    wl_pointer* pointer = nullptr;
+    wl_keyboard* keyboard = nullptr;
+    wl_surface* pointer_on = nullptr;
+    wl_surface* keyboard_on = nullptr;
+    QPointF pointer_at;
+};
+
+}  // namespace tavscr
