@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <wayland-client.h>
 
+#include "wayland/release_proxy.h"
 #include "wayland/surface_input.h"
 
 namespace tavscr {
@@ -31,10 +32,7 @@ SeatInput::SeatInput(wl_seat* seat) : seat(seat)
 SeatInput::~SeatInput()
 {
     follow_capabilities(0);
-    if (wl_seat_get_version(seat) >= WL_SEAT_RELEASE_SINCE_VERSION)
-        wl_seat_release(seat);
-    else
-        wl_seat_destroy(seat);
+    release_proxy(seat, WL_SEAT_RELEASE_SINCE_VERSION, wl_seat_release, wl_seat_destroy);
 }
 
 void SeatInput::forget(wl_surface* surface)
@@ -99,10 +97,7 @@ void SeatInput::follow_capabilities(std::uint32_t capabilities)
         pointer = wl_seat_get_pointer(seat);
         wl_pointer_add_listener(pointer, &pointer_listener, this);
     } else if (!wants_pointer && pointer) {
-        if (wl_pointer_get_version(pointer) >= WL_POINTER_RELEASE_SINCE_VERSION)
-            wl_pointer_release(pointer);
-        else
-            wl_pointer_destroy(pointer);
+        release_proxy(pointer, WL_POINTER_RELEASE_SINCE_VERSION, wl_pointer_release, wl_pointer_destroy);
         pointer = nullptr;
         pointer_on = nullptr;
     }
@@ -111,10 +106,7 @@ void SeatInput::follow_capabilities(std::uint32_t capabilities)
         keyboard = wl_seat_get_keyboard(seat);
         wl_keyboard_add_listener(keyboard, &keyboard_listener, this);
     } else if (!wants_keyboard && keyboard) {
-        if (wl_keyboard_get_version(keyboard) >= WL_KEYBOARD_RELEASE_SINCE_VERSION)
-            wl_keyboard_release(keyboard);
-        else
-            wl_keyboard_destroy(keyboard);
+        release_proxy(keyboard, WL_KEYBOARD_RELEASE_SINCE_VERSION, wl_keyboard_release, wl_keyboard_destroy);
         keyboard = nullptr;
         keyboard_on = nullptr;
     }

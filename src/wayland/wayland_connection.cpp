@@ -6,6 +6,7 @@
 #include <cstring>
 #include <wayland-client.h>
 
+#include "wayland/release_proxy.h"
 #include "wayland/seat_input.h"
 #include "xdg-output-unstable-v1-client.h"
 #include "xdg-shell-client.h"
@@ -46,10 +47,7 @@ void release(const WaylandOutput& output)
 {
     if (output.xdg_output)
         zxdg_output_v1_destroy(output.xdg_output);
-    if (wl_output_get_version(output.output) >= WL_OUTPUT_RELEASE_SINCE_VERSION)
-        wl_output_release(output.output);
-    else
-        wl_output_destroy(output.output);
+    release_proxy(output.output, WL_OUTPUT_RELEASE_SINCE_VERSION, wl_output_release, wl_output_destroy);
 }
 
 template <typename Proxy>
