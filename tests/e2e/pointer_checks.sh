@@ -2,11 +2,13 @@
 # so its image is read through XFixes by the cursor_pixels helper, which CURSOR_PIXELS names.
 
 pointer_hidden() { [ "$("$CURSOR_PIXELS")" -eq 0 ]; }
+pointer_shown() { [ "$("$CURSOR_PIXELS")" -gt 0 ]; }
 
-# Fails unless the pointer is as expected ("shown" or "hidden") at the place named. A saver hides
-# it a moment after its window shows, so a hidden pointer is waited for.
+# Fails unless the pointer is as expected ("shown" or "hidden") at the place named. Either takes a
+# moment: a saver hides it after its window shows, and Wine sets a window's pointer only once it has
+# handled the movement onto it.
 expect_pointer() {
-    [ "$1" = shown ] || wait_until pointer_hidden || true
+    wait_until "pointer_$1" || true
     local seen
     seen=$("$CURSOR_PIXELS")
     echo "pointer $2: $seen visible pixels"
