@@ -41,8 +41,10 @@ public:
 
     void resize(QSize pixels);  // starts over in the background colour
     // Attaches a buffer with everything drawn so far to the surface, damages what changed and commits.
-    // False while the compositor still holds every buffer: what is gathered waits for the next try.
+    // False while the compositor still holds every buffer: what is gathered waits for the next try,
+    // retry_ms later, as a buffer comes back within a display frame.
     bool commit(wl_surface* surface, int buffer_scale);
+    static constexpr int retry_ms = 4;
     bool has_pending() const { return pending.fill || !pending.points.empty(); }
 
 private:

@@ -17,7 +17,6 @@
 #include "ui/saver/saver_input.h"
 #include "ui/saver/saver_surface.h"
 
-
 namespace tavscr {
 
 // Qt's events and those of a Wayland window of the program's own come to the same SaverInput.

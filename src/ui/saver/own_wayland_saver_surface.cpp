@@ -15,8 +15,6 @@ namespace tavscr {
 
 namespace {
 
-constexpr int retry_ms = 4;  // a buffer comes back within a display frame
-
 // The app_id Qt gives its own windows, so that the compositor tells them apart as it did those.
 QString qt_app_id()
 {
@@ -46,7 +44,7 @@ OwnWaylandSaverSurface::OwnWaylandSaverSurface(QWidget& window, SaverInput& inpu
       drawn_size(device_size(window))
 {
     retry.setSingleShot(true);
-    retry.setInterval(retry_ms);
+    retry.setInterval(WaylandWindowSurface::retry_ms);
     QObject::connect(&retry, &QTimer::timeout, &window, [this] { send_frame(); });
 }
 

@@ -9,19 +9,13 @@
 
 namespace tavscr {
 
-namespace {
-
-constexpr int retry_ms = 4;  // a buffer comes back within a display frame
-
-}  // namespace
-
 WaylandSaverSurface::WaylandSaverSurface(QWidget& window, wl_display* display, double twips_per_pixel)
     : window(window), direct(display, device_size(window), twips_per_pixel / window.devicePixelRatioF())
 {
     if (direct.ready())
         made_native(window);
     retry.setSingleShot(true);
-    retry.setInterval(retry_ms);
+    retry.setInterval(WaylandWindowSurface::retry_ms);
     QObject::connect(&retry, &QTimer::timeout, &window, [this] { send_frame(); });
 }
 
