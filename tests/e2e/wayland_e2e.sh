@@ -14,9 +14,7 @@ source "$(dirname "$0")/../wayland/sway_user.sh"
 WORK=$(mktemp -d)
 chmod 755 "$WORK"
 mkdir -m 700 "$WORK/runtime" "$WORK/home"
-cp "$1" "$WORK/tavscr"
-cp "$2" "$WORK/wayland_pointer"
-[ ${#as_user[@]} -eq 0 ] || chown -R 65534:65534 "$WORK"
+copy_for_user "$WORK" "$1" "$2"
 WAYLAND_DISPLAY=""  # known once sway has chosen it
 SWAYSOCK="$WORK/runtime/sway.sock"
 SWAY_PID="" KEYBOARD_PID="" POINTER_PID="" SAVER=""

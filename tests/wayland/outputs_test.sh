@@ -14,10 +14,10 @@ source "$(dirname "$0")/sway_user.sh"
 work=$(mktemp -d)
 chmod 755 "$work"
 mkdir -m 700 "$work/runtime"
+[ ${#as_user[@]} -eq 0 ] || chown 65534:65534 "$work/runtime"
 mkdir "$work/saver"
-cp "$1" "$work/saver/tavscr"
 printf '%s\n' '[Control]' timer_int=001 max_n=050 fission=100 n_leng=100 n_size=030 color_flg=0 >"$work/saver/tavscr.ini"
-[ ${#as_user[@]} -eq 0 ] || chown -R 65534:65534 "$work/runtime" "$work/saver"
+copy_for_user "$work/saver" "$1"
 pids=()
 cleanup() {
     for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done

@@ -2,7 +2,9 @@
 # the unprivileged user nobody: as_user is the command prefix for that (empty for anyone else), and
 # the test is skipped where the switch is refused. desktop_for FOLDER sets desktop, the prefix that
 # runs a command as that user with FOLDER as its home and runtime folder, the desktop's environment
-# only and the sanitizers' options.
+# only and the sanitizers' options. copy_for_user FOLDER FILE... copies what the user is to run into
+# FOLDER and makes FOLDER the user's, since the user may not reach the build tree (a checkout in a
+# folder of mode 0700).
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
@@ -17,4 +19,11 @@ desktop_for() {
     for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
         [ -z "${!name:-}" ] || desktop+=("$name=${!name}")
     done
+}
+
+copy_for_user() {
+    local folder=$1
+    shift
+    cp "$@" "$folder"
+    [ ${#as_user[@]} -eq 0 ] || chown -R 65534:65534 "$folder"
 }
