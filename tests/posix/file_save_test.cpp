@@ -1,6 +1,7 @@
 // Saves that fail part of the way keep the old file byte for byte; a save keeps owner, group and mode.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -161,37 +162,51 @@ TEST_F(FileSave, TheFolderIsSyncedOnceTheNewFileHasTheName)
 }
 
 // Another program put its own file in the place of the one read, or rewrote it: the save must
-// not undo its work.
+// not undo its work. A rewrite to the same length within the same second shows only in the
+// nanoseconds of the modification time, as when two settings dialogs save one after the other.
 TEST_F(FileSave, AFileChangedAfterTheReadIsReportedAndLeftAlone)
 {
-    const std::string theirs = "[Control]\r\nmax_n=033\r\n";
     const fs::path folder = dir() / "folder";
     const fs::path file = folder / "tavscr.ini";
     fs::permissions(dir(), fs::perms(0755));
     fs::create_directory(folder);
     hand_to_unprivileged(folder);
+    enum class Change { replaced, rewritten, rewritten_within_the_second };
     const struct {
         const char* name;
         fs::perms folder_mode;  // 0555: the save updates in place
-        bool replaced;          // else rewritten where it is
+        Change change;
     } cases[] = {
-        {"replaced", fs::perms(0755), true},
-        {"rewritten", fs::perms(0755), false},
-        {"replaced, in place", fs::perms(0555), true},
-        {"rewritten, in place", fs::perms(0555), false},
+        {"replaced", fs::perms(0755), Change::replaced},
+        {"rewritten", fs::perms(0755), Change::rewritten},
+        {"rewritten 500 us later, same length", fs::perms(0755), Change::rewritten_within_the_second},
+        {"replaced, in place", fs::perms(0555), Change::replaced},
+        {"rewritten, in place", fs::perms(0555), Change::rewritten},
+        {"rewritten 500 us later, same length, in place", fs::perms(0555), Change::rewritten_within_the_second},
+    };
+    const auto set_modified = [&](long nanoseconds) {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {1'700'000'000, nanoseconds}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
     };
     for (const auto& c : cases) {
+        const bool same_length = c.change == Change::rewritten_within_the_second;
+        const std::string theirs = same_length ? "; mine\r\n[Control]\r\nmax_n = 033\r\n" : "[Control]\r\nmax_n=033\r\n";
         fs::permissions(folder, fs::perms(0755));
         write_bytes(file, old_bytes);
         fs::permissions(file, fs::perms(0666));
         hand_to_unprivileged(file);
+        set_modified(100'000'000);
         const RegularFile old = read_regular_file(file, 4096);
-        write_bytes(c.replaced ? folder / "theirs" : file, theirs);
-        if (c.replaced) {
+        if (c.change == Change::replaced) {
+            write_bytes(folder / "theirs", theirs);
             fs::rename(folder / "theirs", file);
             fs::permissions(file, fs::perms(0666));
             hand_to_unprivileged(file);
+        } else {
+            write_bytes(file, theirs);
         }
+        if (same_length)
+            set_modified(100'500'000);
         fs::permissions(folder, c.folder_mode);
         EXPECT_EQ(run_unprivileged([&] {
                       const WriteResult result = save_file(file, saved_text(old_bytes), old, system_file_writes());
