@@ -12,6 +12,7 @@
 #include "file_bytes.h"
 #include "posix/file_descriptor.h"
 #include "posix/file_save_fixture.h"
+#include "posix/link_target.h"
 #include "posix/temporary_files.h"
 
 namespace tavscr {
@@ -74,6 +75,33 @@ TEST_F(FileSave, ALinkToNoFileGetsItsTargetCreated)
         } else {
             EXPECT_NE(result.reason.find(c.refusal), std::string::npos) << c.name << ": " << result.reason;
             EXPECT_EQ(names_in(dir()), before) << c.name;
+        }
+    }
+}
+
+// The kernel follows 40 links in a path and no more; the save's own walk along a chain holds to the same.
+TEST_F(FileSave, AChainOfFortyLinksIsFollowedAndOneMoreRefused)
+{
+    for (const int links : {40, 41}) {
+        fs::remove_all(dir());
+        fs::create_directory(dir());
+        fs::path link = ini();
+        for (int next = 1; next < links; ++next) {
+            fs::create_symlink("link" + std::to_string(next), link);
+            link = dir() / ("link" + std::to_string(next));
+        }
+        fs::create_symlink("kept.ini", link);
+
+        const LinkTarget target = link_target(ini());
+        const ProfileWriteResult result = save(ini());
+        if (links == 40) {
+            EXPECT_EQ(target.file, dir() / "kept.ini");
+            EXPECT_TRUE(result.ok) << result.reason;
+            EXPECT_EQ(read_bytes(dir() / "kept.ini"), saved_text(""));
+        } else {
+            EXPECT_NE(target.refusal.find("symbolic links"), std::string::npos) << target.refusal;
+            EXPECT_FALSE(result.ok);
+            EXPECT_FALSE(fs::exists(dir() / "kept.ini"));
         }
     }
 }
