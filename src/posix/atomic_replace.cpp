@@ -19,24 +19,6 @@ WriteResult failed(std::string_view what, int error)
     return {false, failure_reason(what, error)};
 }
 
-// The owner and group the new file must keep, where this process may give them.
-WriteResult keep_owner(int fd, const struct stat& old)
-{
-    struct stat now {};
-    if (::fstat(fd, &now) != 0)
-        return failed("cannot examine the new file", errno);
-    if (now.st_uid == old.st_uid && now.st_gid == old.st_gid)
-        return {true, {}};
-    if (::fchown(fd, now.st_uid == old.st_uid ? static_cast<uid_t>(-1) : old.st_uid,
-                 now.st_gid == old.st_gid ? static_cast<gid_t>(-1) : old.st_gid) == 0)
-        return {true, {}};
-    if (errno != EPERM)
-        return failed("cannot give the new file the old one's owner and group", errno);
-    if (now.st_uid != old.st_uid)
-        return {false, "the file belongs to another user, and a save may not take it over"};
-    return {false, "the file's group is not one of yours, so a new file could not keep it"};
-}
-
 // Whether the name still holds what the save started from: the file read, or nothing.
 WriteResult still_as_read(const std::filesystem::path& file, const struct stat* old)
 {
@@ -109,16 +91,21 @@ AtomicReplace::~AtomicReplace()
         ::unlink(temporary.c_str());
 }
 
+// The owner and group go first, since a change of owner takes the set-user-ID bits away; the
+// mode last, since on a file with an ACL its group bits are the ACL's mask, which it then keeps.
+bool AtomicReplace::inherit(const struct stat& old, const FileWrites& writes)
+{
+    const FileDescriptor from(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat now {};
+    return from && ::fstat(from.get(), &now) == 0 && unchanged_since_read(old, now) &&
+           ::fchown(fd.get(), old.st_uid, old.st_gid) == 0 && writes.copy_attributes(from.get(), fd.get()) &&
+           ::fchmod(fd.get(), old.st_mode & 07777) == 0;
+}
+
 WriteResult AtomicReplace::commit(std::string_view bytes, const struct stat* old, const FileWrites& writes)
 {
     if (!fd)
         return failed(old ? "cannot create a temporary file beside it" : "cannot create the file", error);
-    if (old) {
-        if (WriteResult kept = keep_owner(fd.get(), *old); !kept.ok)
-            return kept;
-        if (::fchmod(fd.get(), old->st_mode & 07777) != 0)
-            return failed("cannot give the new file the old one's mode", errno);
-    }
     if (const int e = write_all(writes, fd.get(), bytes))
         return failed("cannot write the new file", e);
     if (writes.fsync(fd.get()) != 0)

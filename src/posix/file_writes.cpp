@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
+#include "posix/extended_attributes.h"
 #include "profile/file_save.h"
 
 namespace tavscr {
@@ -41,6 +42,11 @@ int FileWrites::allocate(int fd, off_t length) const
 int FileWrites::open_nameless(const char* folder, mode_t mode) const
 {
     return ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+}
+
+bool FileWrites::copy_attributes(int from, int to) const
+{
+    return copy_extended_attributes(from, to);
 }
 
 int write_all(const FileWrites& writes, int fd, std::string_view bytes, off_t offset)

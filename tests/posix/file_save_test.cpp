@@ -247,32 +247,42 @@ TEST_F(FileSave, ANewFileGetsTheUsualMode)
     EXPECT_EQ(mode_of(ini()), 0640U);
 }
 
-// Only root can hand a file to another user, so these need root.
-TEST_F(FileSave, OwnerAndGroupAreKeptOrTheSaveIsRefused)
+// Only root can hand a file to another user, so these need root. Where the new file could not
+// keep the owner or the group, the file is written in place, which keeps both.
+TEST_F(FileSave, OwnerAndGroupAreKeptAndAFileYouMayNotWriteIsRefused)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to give the files other owners";
     constexpr gid_t shared_group = 100;
+    enum class Outcome { replaced, updated_in_place, refused };
     const struct {
         const char* name;
         uid_t owner;
         gid_t group;
         mode_t mode;
         bool as_nobody;  // else as root
-        const char* refusal;  // part of the reason, or nullptr when the save succeeds
+        Outcome outcome;
+        const char* refusal = nullptr;  // part of the reason
     } cases[] = {
-        {"root saves a user's file", testing::nobody, testing::nogroup, 0640, false, nullptr},
-        {"root saves a user's read-only file", testing::nobody, testing::nogroup, 0444, false, "read-only"},
-        {"a user saves a file of a group of theirs", testing::nobody, shared_group, 0660, true, nullptr},
-        {"a user saves a file of a group not theirs", testing::nobody, 0, 0664, true, "group"},
-        {"a user saves another user's writable file", 0, 0, 0666, true, "another user"},
-        {"a user saves another user's file", 0, 0, 0644, true, "permission"},
+        {"root saves a user's file", testing::nobody, testing::nogroup, 0640, false, Outcome::replaced},
+        {"root saves a user's read-only file", testing::nobody, testing::nogroup, 0444, false, Outcome::refused,
+         "read-only"},
+        {"a user saves a file of a group of theirs", testing::nobody, shared_group, 0660, true, Outcome::replaced},
+        // Only the group may write: a settings file shared by root with the group's members.
+        {"a user saves root's file shared with a group of theirs", 0, shared_group, 0464, true,
+         Outcome::updated_in_place},
+        {"a user saves a file of a group not theirs", testing::nobody, 0, 0664, true, Outcome::updated_in_place},
+        {"a user saves another user's writable file", 0, 0, 0666, true, Outcome::updated_in_place},
+        {"a user saves another user's file", 0, 0, 0644, true, Outcome::refused, "permission"},
+        {"a user saves root's file shared with a group not theirs", 0, 0, 0464, true, Outcome::refused,
+         "permission"},
     };
     fs::permissions(dir(), fs::perms(0777));
     for (const auto& c : cases) {
         write_bytes(ini(), old_bytes);
         ASSERT_EQ(::chown(ini().c_str(), c.owner, c.group), 0);
         ASSERT_EQ(::chmod(ini().c_str(), c.mode), 0);
+        const ino_t inode = status_of(ini()).st_ino;
         const auto check = [&] {
             const ProfileWriteResult result = save(ini());
             return c.refusal ? !result.ok && result.reason.find(c.refusal) != std::string::npos : result.ok;
@@ -282,7 +292,8 @@ TEST_F(FileSave, OwnerAndGroupAreKeptOrTheSaveIsRefused)
         EXPECT_EQ(after.st_uid, c.owner) << c.name;
         EXPECT_EQ(after.st_gid, c.group) << c.name;
         EXPECT_EQ(after.st_mode & 07777, c.mode) << c.name;
-        EXPECT_EQ(read_bytes(ini()), c.refusal ? old_bytes : new_bytes) << c.name;
+        EXPECT_EQ(after.st_ino == inode, c.outcome != Outcome::replaced) << c.name;
+        EXPECT_EQ(read_bytes(ini()), c.outcome == Outcome::refused ? old_bytes : new_bytes) << c.name;
         EXPECT_EQ(entry_count(dir()), 1U) << c.name;
     }
 }
