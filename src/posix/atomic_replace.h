@@ -33,6 +33,11 @@ public:
     WriteResult commit(std::string_view bytes, const struct stat* old, const FileWrites& writes);
 
 private:
+    WriteResult take_the_name(const struct stat* old, const FileWrites& writes);
+    // What the exchange swapped out must be old; else it goes back.
+    WriteResult check_swapped_out(const struct stat& old, const FileWrites& writes);
+    WriteResult named();  // the new file has the file's name, and the temporary name is no more
+
     std::filesystem::path file;
     std::filesystem::path temporary;  // its name, once it has one, until it has the file's
     FileDescriptor fd;
