@@ -152,7 +152,7 @@ WriteResult AtomicReplace::check_swapped_out(const struct stat& old, const FileW
         return named();
     }
     if (writes.rename(temporary.c_str(), file.c_str(), RENAME_EXCHANGE) == 0)
-        return {false, changed_since_read};  // the new file, at the temporary name again, goes
+        return {false, changed_since_read};  // theirs is back; the new file goes with the temporary name
     const std::string kept = temporary.string();
     temporary.clear();  // the name holds the other program's file, which must not go
     return {false, failure_reason("the file was replaced while it was being saved, and the other version "
