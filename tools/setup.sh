@@ -17,7 +17,7 @@ packages=(
     clang libclang-rt-14-dev
     libxfixes-dev sway grim wtype qt6-wayland libwayland-dev wayland-protocols
     dpkg-dev fakeroot file lintian desktop-file-utils appstream libxml2-utils groff-base
-    e2fsprogs procps dbus-x11
+    e2fsprogs procps dbus-x11 libattr1-dev acl attr
 )
 [ "${1:-}" = windows ] && packages=("${windows_packages[@]}")
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -19,23 +20,7 @@ WriteResult failed(std::string_view what, int error)
     return {false, failure_reason(what, error)};
 }
 
-// The owner and group the new file must keep, where this process may give them.
-WriteResult keep_owner(int fd, const struct stat& old)
-{
-    struct stat now {};
-    if (::fstat(fd, &now) != 0)
-        return failed("cannot examine the new file", errno);
-    if (now.st_uid == old.st_uid && now.st_gid == old.st_gid)
-        return {true, {}};
-    if (::fchown(fd, now.st_uid == old.st_uid ? static_cast<uid_t>(-1) : old.st_uid,
-                 now.st_gid == old.st_gid ? static_cast<gid_t>(-1) : old.st_gid) == 0)
-        return {true, {}};
-    if (errno != EPERM)
-        return failed("cannot give the new file the old one's owner and group", errno);
-    if (now.st_uid != old.st_uid)
-        return {false, "the file belongs to another user, and a save may not take it over"};
-    return {false, "the file's group is not one of yours, so a new file could not keep it"};
-}
+constexpr const char* name_taken = "another file took the name while it was being saved, and is left as it is";
 
 // Whether the name still holds what the save started from: the file read, or nothing.
 WriteResult still_as_read(const std::filesystem::path& file, const struct stat* old)
@@ -44,7 +29,7 @@ WriteResult still_as_read(const std::filesystem::path& file, const struct stat* 
     if (::lstat(file.c_str(), &now) != 0)
         return errno == ENOENT && !old ? WriteResult{true, {}} : failed("cannot examine the file", errno);
     if (!old)
-        return {false, "another file took the name while it was being saved, and is left as it is"};
+        return {false, name_taken};
     if (!unchanged_since_read(*old, now))
         return {false, changed_since_read};
     return {true, {}};
@@ -109,16 +94,21 @@ AtomicReplace::~AtomicReplace()
         ::unlink(temporary.c_str());
 }
 
+// The owner and group go first, since a change of owner takes the set-user-ID bits away; the
+// mode last, since on a file with an ACL its group bits are the ACL's mask, which it then keeps.
+bool AtomicReplace::inherit(const struct stat& old, const FileWrites& writes)
+{
+    const FileDescriptor from(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat now {};
+    return from && ::fstat(from.get(), &now) == 0 && unchanged_since_read(old, now) &&
+           ::fchown(fd.get(), old.st_uid, old.st_gid) == 0 && writes.copy_attributes(from.get(), fd.get()) &&
+           ::fchmod(fd.get(), old.st_mode & 07777) == 0;
+}
+
 WriteResult AtomicReplace::commit(std::string_view bytes, const struct stat* old, const FileWrites& writes)
 {
     if (!fd)
         return failed(old ? "cannot create a temporary file beside it" : "cannot create the file", error);
-    if (old) {
-        if (WriteResult kept = keep_owner(fd.get(), *old); !kept.ok)
-            return kept;
-        if (::fchmod(fd.get(), old->st_mode & 07777) != 0)
-            return failed("cannot give the new file the old one's mode", errno);
-    }
     if (const int e = write_all(writes, fd.get(), bytes))
         return failed("cannot write the new file", e);
     if (writes.fsync(fd.get()) != 0)
@@ -132,10 +122,46 @@ WriteResult AtomicReplace::commit(std::string_view bytes, const struct stat* old
         if (const int e = take_a_name(file, temporary, link))
             return failed("cannot give the new file a name", e);
     }
-    if (::rename(temporary.c_str(), file.c_str()) != 0)
-        return failed("cannot put the new file in place of the old one", errno);
-    temporary.clear();
+    if (WriteResult taken = take_the_name(old, writes); !taken.ok)
+        return taken;
     sync_folder(folder_of(file), writes);
+    return {true, {}};
+}
+
+// Another program may still put its own file in place between the last look and the rename. An
+// exchange swaps it out instead of deleting it, so it can be looked at and put back; a new file
+// never replaces one. Where the file system can do neither (EINVAL), a plain rename replaces
+// whatever holds the name by then.
+WriteResult AtomicReplace::take_the_name(const struct stat* old, const FileWrites& writes)
+{
+    if (writes.rename(temporary.c_str(), file.c_str(), old ? RENAME_EXCHANGE : RENAME_NOREPLACE) == 0)
+        return old ? check_swapped_out(*old, writes) : named();
+    // EEXIST: a file took the name that a new one was to have; ENOENT: the old file has gone.
+    if (errno == EEXIST || errno == ENOENT)
+        return {false, old ? changed_since_read : name_taken};
+    if ((errno != EINVAL && errno != ENOSYS) || writes.rename(temporary.c_str(), file.c_str(), 0) != 0)
+        return failed("cannot put the new file in place of the old one", errno);
+    return named();
+}
+
+WriteResult AtomicReplace::check_swapped_out(const struct stat& old, const FileWrites& writes)
+{
+    struct stat swapped_out {};
+    if (::lstat(temporary.c_str(), &swapped_out) == 0 && unchanged_since_read(old, swapped_out)) {
+        ::unlink(temporary.c_str());
+        return named();
+    }
+    if (writes.rename(temporary.c_str(), file.c_str(), RENAME_EXCHANGE) == 0)
+        return {false, changed_since_read};  // theirs is back; the new file goes with the temporary name
+    const std::string kept = temporary.string();
+    temporary.clear();  // the name holds the other program's file, which must not go
+    return {false, failure_reason("the file was replaced while it was being saved, and the other version "
+                                  "could not be put back; it is kept as " + kept, errno)};
+}
+
+WriteResult AtomicReplace::named()
+{
+    temporary.clear();
     return {true, {}};
 }
 

@@ -1,4 +1,4 @@
-// Saving on POSIX systems: an atomic replace keeping owner, group and mode, else an update in place.
+// Saving on POSIX systems: an atomic replace keeping owner, group, mode and ACLs, else an update in place.
 #include "profile/file_save.h"
 
 #include <fcntl.h>
@@ -36,10 +36,15 @@ WriteResult save_file(const std::filesystem::path& file, std::string_view bytes,
         return {false, target.refusal};
     remove_stale_temporaries(target.file);
     AtomicReplace replacement(target.file, replacing, writes);
+    if (!replacing)
+        return replacement.commit(bytes, nullptr, writes);
+    // A folder that takes no new file, or a new file that could not have all the old one has (its
+    // owner, say, when the file is shared with a group of the user's), leaves the file to be
+    // rewritten where it is, which keeps everything.
     const int error = replacement.creation_error();
-    if (replacing && (error == EACCES || error == EPERM))
+    if (error == EACCES || error == EPERM || (error == 0 && !replacement.inherit(*old.info, writes)))
         return update_in_place(target.file, bytes, old, writes);
-    return replacement.commit(bytes, replacing ? old.info.get() : nullptr, writes);
+    return replacement.commit(bytes, old.info.get(), writes);
 }
 
 }  // namespace tavscr

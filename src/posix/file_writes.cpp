@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <system_error>
 
+#include "posix/extended_attributes.h"
 #include "profile/file_save.h"
 
 namespace tavscr {
@@ -41,6 +43,16 @@ int FileWrites::allocate(int fd, off_t length) const
 int FileWrites::open_nameless(const char* folder, mode_t mode) const
 {
     return ::open(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+}
+
+int FileWrites::rename(const char* from, const char* to, unsigned int flags) const
+{
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, flags);
+}
+
+bool FileWrites::copy_attributes(int from, int to) const
+{
+    return copy_extended_attributes(from, to);
 }
 
 int write_all(const FileWrites& writes, int fd, std::string_view bytes, off_t offset)

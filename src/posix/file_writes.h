@@ -22,6 +22,12 @@ public:
     // A new file without a name in folder (O_TMPFILE), open for writing: its descriptor, or -1
     // with errno, as where the kernel or the file system has no such files.
     virtual int open_nameless(const char* folder, mode_t mode) const;
+    // renameat2 in the current folder: 0, or -1 with errno, EINVAL where the file system has no
+    // such flags.
+    virtual int rename(const char* from, const char* to, unsigned int flags) const;
+    // Gives the file open as to the ACLs and user attributes of the one open as from; false when
+    // not all could be given.
+    virtual bool copy_attributes(int from, int to) const;
 };
 
 // Writes every byte at offset, through short writes and interruptions;

@@ -18,13 +18,18 @@ namespace {
 
 constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr std::size_t suffix_length = 6;
+// Hidden, and marked as a save's own, so that no name a user gives a file of theirs looks like it.
+constexpr std::string_view mark = ".tavscr-save-";
 
-bool is_temporary_name(std::string_view file_name, std::string_view name)
+std::string temporary_prefix(std::string_view file_name)
 {
-    if (name.size() != file_name.size() + 1 + suffix_length || !name.starts_with(file_name) ||
-        name[file_name.size()] != '.')
-        return false;
-    return name.substr(file_name.size() + 1).find_first_not_of(letters) == std::string_view::npos;
+    return "." + std::string(file_name) + std::string(mark);
+}
+
+bool is_temporary_name(std::string_view prefix, std::string_view name)
+{
+    return name.size() == prefix.size() + suffix_length && name.starts_with(prefix) &&
+           name.substr(prefix.size()).find_first_not_of(letters) == std::string_view::npos;
 }
 
 bool is_stale(const std::filesystem::path& candidate)
@@ -46,12 +51,10 @@ std::filesystem::path temporary_name(const std::filesystem::path& file)
 {
     std::random_device device;
     std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
-    std::string suffix(suffix_length, ' ');
-    for (char& c : suffix)
-        c = letters[pick(device)];
-    std::filesystem::path name = file;
-    name += "." + suffix;
-    return name;
+    std::string name = temporary_prefix(file.filename().string());
+    for (std::size_t i = 0; i < suffix_length; ++i)
+        name += letters[pick(device)];
+    return file.parent_path() / name;
 }
 
 void mark_in_use(int fd)
@@ -62,11 +65,11 @@ void mark_in_use(int fd)
 
 void remove_stale_temporaries(const std::filesystem::path& file)
 {
-    const std::string file_name = file.filename().string();
+    const std::string prefix = temporary_prefix(file.filename().string());
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder_of(file), error), end;
          !error && entry != end; entry.increment(error)) {
-        if (is_temporary_name(file_name, entry->path().filename().string()) && is_stale(entry->path()))
+        if (is_temporary_name(prefix, entry->path().filename().string()) && is_stale(entry->path()))
             ::unlink(entry->path().c_str());
     }
 }

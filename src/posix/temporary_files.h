@@ -9,7 +9,8 @@ namespace tavscr {
 // The folder of file's name, "." for a name without one.
 std::filesystem::path folder_of(const std::filesystem::path& file);
 
-// A new name of the form file.XXXXXX, six letters or digits at random.
+// A new name beside file of the form .NAME.tavscr-save-XXXXXX, NAME being file's own and the
+// last six letters or digits at random.
 std::filesystem::path temporary_name(const std::filesystem::path& file);
 
 // Marks the open temporary file as belonging to a save under way; the kernel drops the mark

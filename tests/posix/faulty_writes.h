@@ -1,5 +1,5 @@
 // File writes that fail on purpose: no space after some bytes, interruptions, short writes, a failed sync
-// or allocation, no files without a name.
+// or allocation, no files without a name, attributes that cannot be copied.
 #pragma once
 
 #include <algorithm>
@@ -24,6 +24,7 @@ public:
     int allocate_error = 0;
     bool allocate_grows = false;  // the failing allocation first makes the file as long as asked
     bool nameless = true;         // false: a file system without files that have no name
+    bool attributes = true;       // false: a new file cannot take the old one's ACLs and attributes
 
     ssize_t pwrite(int fd, const void* data, std::size_t size, off_t offset) const override
     {
@@ -67,6 +68,11 @@ public:
             return FileWrites::open_nameless(folder, mode);
         errno = EOPNOTSUPP;
         return -1;
+    }
+
+    bool copy_attributes(int from, int to) const override
+    {
+        return attributes && FileWrites::copy_attributes(from, to);
     }
 
 private:

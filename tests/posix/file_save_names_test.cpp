@@ -12,6 +12,7 @@
 #include "file_bytes.h"
 #include "posix/file_descriptor.h"
 #include "posix/file_save_fixture.h"
+#include "posix/link_target.h"
 #include "posix/temporary_files.h"
 
 namespace tavscr {
@@ -78,38 +79,81 @@ TEST_F(FileSave, ALinkToNoFileGetsItsTargetCreated)
     }
 }
 
+// The kernel follows 40 links in a path and no more; the save's own walk along a chain holds to the same.
+TEST_F(FileSave, AChainOfFortyLinksIsFollowedAndOneMoreRefused)
+{
+    for (const int links : {40, 41}) {
+        fs::remove_all(dir());
+        fs::create_directory(dir());
+        fs::path link = ini();
+        for (int next = 1; next < links; ++next) {
+            fs::create_symlink("link" + std::to_string(next), link);
+            link = dir() / ("link" + std::to_string(next));
+        }
+        fs::create_symlink("kept.ini", link);
+
+        const LinkTarget target = link_target(ini());
+        const ProfileWriteResult result = save(ini());
+        if (links == 40) {
+            EXPECT_EQ(target.file, dir() / "kept.ini");
+            EXPECT_TRUE(result.ok) << result.reason;
+            EXPECT_EQ(read_bytes(dir() / "kept.ini"), saved_text(""));
+        } else {
+            EXPECT_NE(target.refusal.find("symbolic links"), std::string::npos) << target.refusal;
+            EXPECT_FALSE(result.ok);
+            EXPECT_FALSE(fs::exists(dir() / "kept.ini"));
+        }
+    }
+}
+
 // A crash between a temporary file's creation and its rename leaves it behind; the next save
-// removes those, and only those, that are plainly its own.
+// removes those, and only those, that are plainly its own, also where a link points. The user's
+// own files that merely look alike stay.
 TEST_F(FileSave, ASaveRemovesTemporariesACrashLeftAndNothingElse)
 {
-    write_bytes(ini(), old_bytes);
-    const std::string stale = "tavscr.ini.a1B2c3";
-    std::set<std::string> kept = {
-        "tavscr.ini",
-        "tavscr.ini.a1B2c",    // too short
-        "tavscr.ini.a1B2c3x",  // too long
-        "tavscr.ini.a1-2c3",   // not one of the letters a save uses
-        "other.ini.a1B2c3",    // beside another file
-        "tavscr.ini.Folder",   // not a regular file
-        "tavscr.ini.Linked",
-        "tavscr.ini.Locked",   // open in a save that is still under way
-    };
-    if (::geteuid() == 0)
-        kept.insert("tavscr.ini.Theirs");  // another user's: only root can make one
-    for (const std::string& name : kept)
-        write_bytes(dir() / name, old_bytes);
-    write_bytes(dir() / stale, new_bytes);
-    fs::remove(dir() / "tavscr.ini.Folder");
-    fs::create_directory(dir() / "tavscr.ini.Folder");
-    fs::remove(dir() / "tavscr.ini.Linked");
-    fs::create_symlink(stale, dir() / "tavscr.ini.Linked");
-    const FileDescriptor locked(::open((dir() / "tavscr.ini.Locked").c_str(), O_RDONLY | O_CLOEXEC));
-    ASSERT_EQ(::flock(locked.get(), LOCK_EX), 0);
-    hand_to_unprivileged(dir() / "tavscr.ini.Theirs");
+    const std::string temporary = ".tavscr.ini.tavscr-save-";
+    const std::string stale = temporary + "a1B2c3";
+    for (const bool through_link : {false, true}) {
+        fs::remove_all(dir());
+        fs::create_directory(dir());
+        const fs::path folder = through_link ? dir() / "elsewhere" : dir();
+        if (through_link) {
+            fs::create_directory(folder);
+            fs::create_symlink("elsewhere/tavscr.ini", ini());
+        }
+        write_bytes(folder / "tavscr.ini", old_bytes);
+        std::set<std::string> kept = {
+            "tavscr.ini",
+            "tavscr.ini.backup",  // the user's own copies
+            "tavscr.ini.before",
+            "tavscr.ini.orig01",
+            "tavscr.ini.a1B2c3",
+            "tavscr.ini.tavscr-save-a1B2c3",  // not hidden
+            temporary + "a1B2c",              // too short
+            temporary + "a1B2c3x",            // too long
+            temporary + "a1-2c3",             // not one of the letters a save uses
+            ".other.ini.tavscr-save-a1B2c3",  // beside another file
+            temporary + "Folder",             // not a regular file
+            temporary + "Linked",
+            temporary + "Locked",  // open in a save that is still under way
+        };
+        if (::geteuid() == 0)
+            kept.insert(temporary + "Theirs");  // another user's: only root can make one
+        for (const std::string& name : kept)
+            write_bytes(folder / name, old_bytes);
+        write_bytes(folder / stale, new_bytes);
+        fs::remove(folder / (temporary + "Folder"));
+        fs::create_directory(folder / (temporary + "Folder"));
+        fs::remove(folder / (temporary + "Linked"));
+        fs::create_symlink(stale, folder / (temporary + "Linked"));
+        const FileDescriptor locked(::open((folder / (temporary + "Locked")).c_str(), O_RDONLY | O_CLOEXEC));
+        ASSERT_EQ(::flock(locked.get(), LOCK_EX), 0);
+        hand_to_unprivileged(folder / (temporary + "Theirs"));
 
-    EXPECT_TRUE(save(ini()).ok);
-    EXPECT_EQ(names_in(dir()), kept);
-    EXPECT_EQ(read_bytes(ini()), new_bytes);
+        EXPECT_TRUE(save(ini()).ok) << through_link;
+        EXPECT_EQ(names_in(folder), kept) << through_link;
+        EXPECT_EQ(read_bytes(folder / "tavscr.ini"), new_bytes) << through_link;
+    }
 }
 
 // Named from the start, as where the file system has no files without a name: while the file is

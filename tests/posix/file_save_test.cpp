@@ -1,6 +1,7 @@
 // Saves that fail part of the way keep the old file byte for byte; a save keeps owner, group and mode.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -161,37 +162,51 @@ TEST_F(FileSave, TheFolderIsSyncedOnceTheNewFileHasTheName)
 }
 
 // Another program put its own file in the place of the one read, or rewrote it: the save must
-// not undo its work.
+// not undo its work. A rewrite to the same length within the same second shows only in the
+// nanoseconds of the modification time, as when two settings dialogs save one after the other.
 TEST_F(FileSave, AFileChangedAfterTheReadIsReportedAndLeftAlone)
 {
-    const std::string theirs = "[Control]\r\nmax_n=033\r\n";
     const fs::path folder = dir() / "folder";
     const fs::path file = folder / "tavscr.ini";
     fs::permissions(dir(), fs::perms(0755));
     fs::create_directory(folder);
     hand_to_unprivileged(folder);
+    enum class Change { replaced, rewritten, rewritten_within_the_second };
     const struct {
         const char* name;
         fs::perms folder_mode;  // 0555: the save updates in place
-        bool replaced;          // else rewritten where it is
+        Change change;
     } cases[] = {
-        {"replaced", fs::perms(0755), true},
-        {"rewritten", fs::perms(0755), false},
-        {"replaced, in place", fs::perms(0555), true},
-        {"rewritten, in place", fs::perms(0555), false},
+        {"replaced", fs::perms(0755), Change::replaced},
+        {"rewritten", fs::perms(0755), Change::rewritten},
+        {"rewritten 500 us later, same length", fs::perms(0755), Change::rewritten_within_the_second},
+        {"replaced, in place", fs::perms(0555), Change::replaced},
+        {"rewritten, in place", fs::perms(0555), Change::rewritten},
+        {"rewritten 500 us later, same length, in place", fs::perms(0555), Change::rewritten_within_the_second},
+    };
+    const auto set_modified = [&](long nanoseconds) {
+        const struct timespec times[2] = {{0, UTIME_OMIT}, {1'700'000'000, nanoseconds}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
     };
     for (const auto& c : cases) {
+        const bool same_length = c.change == Change::rewritten_within_the_second;
+        const std::string theirs = same_length ? "; mine\r\n[Control]\r\nmax_n = 033\r\n" : "[Control]\r\nmax_n=033\r\n";
         fs::permissions(folder, fs::perms(0755));
         write_bytes(file, old_bytes);
         fs::permissions(file, fs::perms(0666));
         hand_to_unprivileged(file);
+        set_modified(100'000'000);
         const RegularFile old = read_regular_file(file, 4096);
-        write_bytes(c.replaced ? folder / "theirs" : file, theirs);
-        if (c.replaced) {
+        if (c.change == Change::replaced) {
+            write_bytes(folder / "theirs", theirs);
             fs::rename(folder / "theirs", file);
             fs::permissions(file, fs::perms(0666));
             hand_to_unprivileged(file);
+        } else {
+            write_bytes(file, theirs);
         }
+        if (same_length)
+            set_modified(100'500'000);
         fs::permissions(folder, c.folder_mode);
         EXPECT_EQ(run_unprivileged([&] {
                       const WriteResult result = save_file(file, saved_text(old_bytes), old, system_file_writes());
@@ -232,32 +247,42 @@ TEST_F(FileSave, ANewFileGetsTheUsualMode)
     EXPECT_EQ(mode_of(ini()), 0640U);
 }
 
-// Only root can hand a file to another user, so these need root.
-TEST_F(FileSave, OwnerAndGroupAreKeptOrTheSaveIsRefused)
+// Only root can hand a file to another user, so these need root. Where the new file could not
+// keep the owner or the group, the file is written in place, which keeps both.
+TEST_F(FileSave, OwnerAndGroupAreKeptAndAFileYouMayNotWriteIsRefused)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to give the files other owners";
     constexpr gid_t shared_group = 100;
+    enum class Outcome { replaced, updated_in_place, refused };
     const struct {
         const char* name;
         uid_t owner;
         gid_t group;
         mode_t mode;
         bool as_nobody;  // else as root
-        const char* refusal;  // part of the reason, or nullptr when the save succeeds
+        Outcome outcome;
+        const char* refusal = nullptr;  // part of the reason
     } cases[] = {
-        {"root saves a user's file", testing::nobody, testing::nogroup, 0640, false, nullptr},
-        {"root saves a user's read-only file", testing::nobody, testing::nogroup, 0444, false, "read-only"},
-        {"a user saves a file of a group of theirs", testing::nobody, shared_group, 0660, true, nullptr},
-        {"a user saves a file of a group not theirs", testing::nobody, 0, 0664, true, "group"},
-        {"a user saves another user's writable file", 0, 0, 0666, true, "another user"},
-        {"a user saves another user's file", 0, 0, 0644, true, "permission"},
+        {"root saves a user's file", testing::nobody, testing::nogroup, 0640, false, Outcome::replaced},
+        {"root saves a user's read-only file", testing::nobody, testing::nogroup, 0444, false, Outcome::refused,
+         "read-only"},
+        {"a user saves a file of a group of theirs", testing::nobody, shared_group, 0660, true, Outcome::replaced},
+        // Only the group may write: a settings file shared by root with the group's members.
+        {"a user saves root's file shared with a group of theirs", 0, shared_group, 0464, true,
+         Outcome::updated_in_place},
+        {"a user saves a file of a group not theirs", testing::nobody, 0, 0664, true, Outcome::updated_in_place},
+        {"a user saves another user's writable file", 0, 0, 0666, true, Outcome::updated_in_place},
+        {"a user saves another user's file", 0, 0, 0644, true, Outcome::refused, "permission"},
+        {"a user saves root's file shared with a group not theirs", 0, 0, 0464, true, Outcome::refused,
+         "permission"},
     };
     fs::permissions(dir(), fs::perms(0777));
     for (const auto& c : cases) {
         write_bytes(ini(), old_bytes);
         ASSERT_EQ(::chown(ini().c_str(), c.owner, c.group), 0);
         ASSERT_EQ(::chmod(ini().c_str(), c.mode), 0);
+        const ino_t inode = status_of(ini()).st_ino;
         const auto check = [&] {
             const ProfileWriteResult result = save(ini());
             return c.refusal ? !result.ok && result.reason.find(c.refusal) != std::string::npos : result.ok;
@@ -267,7 +292,8 @@ TEST_F(FileSave, OwnerAndGroupAreKeptOrTheSaveIsRefused)
         EXPECT_EQ(after.st_uid, c.owner) << c.name;
         EXPECT_EQ(after.st_gid, c.group) << c.name;
         EXPECT_EQ(after.st_mode & 07777, c.mode) << c.name;
-        EXPECT_EQ(read_bytes(ini()), c.refusal ? old_bytes : new_bytes) << c.name;
+        EXPECT_EQ(after.st_ino == inode, c.outcome != Outcome::replaced) << c.name;
+        EXPECT_EQ(read_bytes(ini()), c.outcome == Outcome::refused ? old_bytes : new_bytes) << c.name;
         EXPECT_EQ(entry_count(dir()), 1U) << c.name;
     }
 }

@@ -45,30 +45,31 @@ protected:
     bool mounted = false;
 };
 
-// A file system of a few dozen pages in a new folder: tmpfs, or ext2 on an image file beside the folder,
-// a file system without fallocate.
+// A file system of a few dozen pages in a new folder: tmpfs, or ext2 or ext4 on an image file
+// beside the folder; ext2 has neither fallocate nor renameat2's exchange.
 class SmallFileSystem : public Mount {
 public:
-    enum class Kind { tmpfs, ext2 };
+    enum class Kind { tmpfs, ext2, ext4 };
 
     SmallFileSystem(const std::filesystem::path& folder, Kind kind) : Mount(folder, false)
     {
         std::filesystem::create_directory(folder);
-        // ext2 needs a little more for its own tables and lost+found.
-        const std::size_t size = (kind == Kind::tmpfs ? 16 : 64) * page_size();
         if (kind == Kind::tmpfs) {
-            const std::string options = "size=" + std::to_string(size) + ",mode=0755";
+            const std::string options = "size=" + std::to_string(16 * page_size()) + ",mode=0755";
             mounted = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
             return;
         }
+        // ext2 needs a little more for its own tables and lost+found, ext4 for its journal too.
+        const std::size_t size = (kind == Kind::ext2 ? 64 : 1024) * page_size();
+        const std::string type = kind == Kind::ext2 ? "ext2" : "ext4";
         std::filesystem::path image = folder;
         image += ".img";
         std::ofstream(image).close();
         std::filesystem::resize_file(image, size);
         const std::string quiet = " >/dev/null 2>&1";
-        mounted = std::system(("mkfs.ext2 -q -F -m 0 -b 1024 '" + image.string() + "'" + quiet).c_str()) == 0 &&
-                  std::system(("mount -t ext2 -o loop '" + image.string() + "' '" + folder.string() + "'" + quiet)
-                                  .c_str()) == 0;
+        mounted = std::system(("mkfs." + type + " -q -F -m 0 -b 1024 '" + image.string() + "'" + quiet).c_str()) == 0 &&
+                  std::system(("mount -t " + type + " -o loop '" + image.string() + "' '" + folder.string() + "'" +
+                               quiet).c_str()) == 0;
     }
 
     // Takes every free byte, so that the next byte written anywhere on it fails.
