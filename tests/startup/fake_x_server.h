@@ -59,6 +59,7 @@ private:
         unsigned char request[12];
         if (!client || !read_all(client.get(), request, sizeof request))
             return;
+        // The authorisation's name and data lengths, in the byte order libxcb names first: 'l' here.
         const std::size_t authorisation = padded(request[6] | request[7] << 8) + padded(request[8] | request[9] << 8);
         std::string ignored(authorisation, '\0');
         if (!read_all(client.get(), ignored.data(), ignored.size()) ||
