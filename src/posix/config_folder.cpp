@@ -15,13 +15,13 @@ std::filesystem::path absolute_or_empty(const char* text)
     return path.is_absolute() ? path : std::filesystem::path();
 }
 
+}  // namespace
+
 std::filesystem::path home_of_user()
 {
     const passwd* user = getpwuid(geteuid());
     return absolute_or_empty(user ? user->pw_dir : nullptr);
 }
-
-}  // namespace
 
 std::filesystem::path config_folder(const char* xdg_config_home, const char* home)
 {

@@ -11,4 +11,8 @@ namespace tavscr {
 std::filesystem::path config_folder(const char* xdg_config_home, const char* home);
 std::filesystem::path config_folder();  // from this process's environment and user
 
+// This user's home folder as the user database names it, whatever $HOME says; empty when that is
+// not an absolute path.
+std::filesystem::path home_of_user();
+
 }  // namespace tavscr

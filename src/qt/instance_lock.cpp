@@ -4,9 +4,13 @@
 #include <QDir>
 #include <cerrno>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "posix/private_temp_folder.h"
+#include "posix/config_folder.h"
+#include "posix/own_folder.h"
 #include "qt/file_path.h"
 
 namespace tavscr {
@@ -14,20 +18,6 @@ namespace tavscr {
 namespace {
 
 const char lock_name[] = "tavscr.lock";
-
-QString runtime_lock_path()
-{
-    // Read directly: Qt's own lookup warns on stderr when the variable is unset, as hosts leave it.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return QDir::isAbsolutePath(runtime) ? runtime + '/' + lock_name : QString();
-}
-
-// Makes the private folder; empty when there can be none.
-QString fallback_lock_path()
-{
-    const std::filesystem::path folder = private_temp_folder(to_path(QDir::tempPath()), "tavscr");
-    return folder.empty() ? QString() : to_qstring(folder / lock_name);
-}
 
 struct flock whole_file_record()
 {
@@ -49,28 +39,42 @@ std::optional<pid_t> record_holder(int lock_file)
 
 }  // namespace
 
-InstanceLock::InstanceLock()
+LockPlaces LockPlaces::of_this_process()
 {
-    // The fallback folder is made only when it is needed.
-    if (!lock_at(runtime_lock_path()))
-        lock_at(fallback_lock_path());
+    // Read directly: Qt's own lookup warns on stderr when the variable is unset, as hosts leave it.
+    const QString session_runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return {QDir::isAbsolutePath(session_runtime) ? to_path(session_runtime) : std::filesystem::path(),
+            "/run/user/" + std::to_string(geteuid()), home_of_user()};
+}
+
+InstanceLock::InstanceLock(const LockPlaces& places)
+{
+    for (const std::filesystem::path& runtime : {places.session_runtime, places.user_runtime})
+        if (!runtime.empty() && lock_at(runtime / lock_name))
+            return;
+    // The folder in the home folder is made only when it is needed.
+    if (places.home.empty())
+        return;
+    const std::filesystem::path cache = places.home / ".cache";
+    mkdir(cache.c_str(), 0700);  // one that exists is the user's to keep as it is
+    if (const std::filesystem::path folder = own_private_folder(cache / "tavscr"); !folder.empty())
+        lock_at(folder / lock_name);
 }
 
 InstanceLock::InstanceLock(const QStringList& lock_paths)
 {
     for (const QString& path : lock_paths)
-        if (lock_at(path))
+        if (lock_at(to_path(path)))
             return;
 }
 
-bool InstanceLock::lock_at(const QString& path)
+bool InstanceLock::lock_at(const std::filesystem::path& path)
 {
-    const std::filesystem::path lock_path = to_path(path);
-    const FileDescriptor folder = open_private_folder(lock_path.parent_path());
+    const FileDescriptor folder = open_private_folder(path.parent_path());
     if (!folder)
         return false;
     FileDescriptor candidate(
-        openat(folder.get(), lock_path.filename().c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
+        openat(folder.get(), path.filename().c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!candidate)
         return false;
     // flock, which belongs to this open file, decides; a record lock, which belongs to the process
@@ -79,12 +83,14 @@ bool InstanceLock::lock_at(const QString& path)
         struct flock record = whole_file_record();
         fcntl(candidate.get(), F_SETLK, &record);
         file = std::move(candidate);
+        lock_path = path;
         return true;
     }
     if (errno != EWOULDBLOCK)
         return false;
     held_elsewhere = true;
     other_pid = record_holder(candidate.get());
+    lock_path = path;
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <optional>
 #include <sys/types.h>
 
@@ -10,12 +11,23 @@
 
 namespace tavscr {
 
+// Where one user's lock may live, in the order tried. A runtime folder is used only as it is:
+// a real folder of this user's that no one else may enter.
+struct LockPlaces {
+    std::filesystem::path session_runtime;  // $XDG_RUNTIME_DIR; empty when unset or not absolute
+    std::filesystem::path user_runtime;     // the one the system makes for this user at login
+    std::filesystem::path home;             // its .cache/tavscr is made private when needed
+
+    // From this process: its environment for the first, its user alone for the others, so that a
+    // copy started by a host that clears the environment finds the same lock as a session's.
+    static LockPlaces of_this_process();
+};
+
 // Held on the open lock file for as long as the object lives; what the file holds never matters.
 class InstanceLock {
 public:
-    // The runtime folder's lock; where that folder is not this user's private folder, or no lock
-    // can be made there, the one in a private folder under the temporary folder.
-    InstanceLock();
+    InstanceLock() : InstanceLock(LockPlaces::of_this_process()) {}
+    explicit InstanceLock(const LockPlaces& places);
     // Tries each place in turn until one holds a lock, ours or another copy's. A place counts only
     // in a private folder of this user's (see open_private_folder).
     explicit InstanceLock(const QStringList& lock_paths);
@@ -24,11 +36,14 @@ public:
     bool another_copy_running() const { return held_elsewhere; }
     // That copy's process number, when the system can tell it.
     std::optional<pid_t> other_copy_pid() const { return other_pid; }
+    // Where a lock was taken or found; empty when none could be made anywhere.
+    const std::filesystem::path& place() const { return lock_path; }
 
 private:
-    bool lock_at(const QString& path);  // false when no lock can be made there
+    bool lock_at(const std::filesystem::path& path);  // false when no lock can be made there
 
     FileDescriptor file;
+    std::filesystem::path lock_path;
     bool held_elsewhere = false;
     std::optional<pid_t> other_pid;
 };

@@ -5,14 +5,13 @@
 #include <iostream>
 #include <span>
 
-#include "startup/display_check.h"
 #include "startup/program_paths.h"
 #include "startup/session_bus.h"
 #include "startup/usage.h"
 
 namespace tavscr {
 
-std::optional<int> run_before_display(int argc, char** argv)
+BeforeDisplay run_before_display(int argc, char** argv)
 {
     const std::span<char* const> arguments(argv, static_cast<std::size_t>(argc));
     QStringList texts;
@@ -23,13 +22,14 @@ std::optional<int> run_before_display(int argc, char** argv)
     // option is judged once Qt has taken its own.
     launch.unknown_option.clear();
     if (const auto exit_code = answer_command_line(launch, program_paths().ini_path))
-        return exit_code;
-    if (const auto problem = display_problem(display_environment(arguments))) {
-        std::cerr << *problem << '\n';
-        return 1;
+        return {exit_code, nullptr};
+    CheckedDisplay display = check_display(display_environment(arguments));
+    if (display.problem) {
+        std::cerr << *display.problem << '\n';
+        return {1, nullptr};
     }
     keep_session_bus_from_autolaunch();
-    return std::nullopt;
+    return {std::nullopt, std::move(display.x_connection)};
 }
 
 }  // namespace tavscr

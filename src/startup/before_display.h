@@ -4,9 +4,15 @@
 
 #include <optional>
 
+#include "startup/display_check.h"
+
 namespace tavscr {
 
-// The exit code when the program ends here, else nothing: Qt may start.
-std::optional<int> run_before_display(int argc, char** argv);
+struct BeforeDisplay {
+    std::optional<int> exit_code;  // the program ends here with it; else Qt may start
+    XConnection x_connection;      // open until Qt has made its own (see CheckedDisplay)
+};
+
+BeforeDisplay run_before_display(int argc, char** argv);
 
 }  // namespace tavscr

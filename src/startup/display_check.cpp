@@ -14,6 +14,8 @@
 
 #ifdef TAVSCR_HAVE_XCB
 #include <xcb/xcb.h>
+
+#include "x11/x11_setup.h"
 #endif
 
 namespace tavscr {
@@ -48,18 +50,38 @@ std::vector<std::string> platforms_to_try(const DisplayEnvironment& environment)
     return platforms;
 }
 
-std::optional<std::string> x11_failure(const DisplayEnvironment& environment)
+#ifdef TAVSCR_HAVE_XCB
+// Why libxcb's connection cannot serve Qt, which aborts on each of these: a reason in brackets to
+// add, empty where libxcb tells no more; nothing when Qt can use it.
+std::optional<std::string> unusable_connection(xcb_connection_t* connection, int screen)
+{
+    switch (xcb_connection_has_error(connection)) {
+    case 0:
+        break;
+    case XCB_CONN_CLOSED_INVALID_SCREEN:
+        return " (it has no screen " + std::to_string(screen) + ")";
+    default:
+        return "";
+    }
+    if (!setup_is_whole(*xcb_get_setup(connection)))
+        return " (the server's setup reply is cut short)";
+    return std::nullopt;
+}
+#endif
+
+// opened: the connection, when the display can serve Qt.
+std::optional<std::string> x11_failure(const DisplayEnvironment& environment, XConnection& opened)
 {
     const std::optional<std::string>& name =
         environment.display_argument ? environment.display_argument : environment.display;
     if (!name)
         return "no X11 display (DISPLAY is unset)";
 #ifdef TAVSCR_HAVE_XCB
-    xcb_connection_t* connection = xcb_connect(name->c_str(), nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    if (failed)
-        return "cannot open display " + shown(*name);
+    int screen = 0;
+    XConnection connection(xcb_connect(name->c_str(), &screen));
+    if (const std::optional<std::string> reason = unusable_connection(connection.get(), screen))
+        return "cannot open display " + shown(*name) + *reason;
+    opened = std::move(connection);
 #endif
     return std::nullopt;
 }
@@ -108,32 +130,42 @@ DisplayEnvironment display_environment(std::span<char* const> arguments)
     return environment;
 }
 
-std::optional<std::string> display_problem(const DisplayEnvironment& environment)
+CheckedDisplay check_display(const DisplayEnvironment& environment)
 {
+    CheckedDisplay check;
     std::vector<std::string> failures;
     for (const std::string& platform : platforms_to_try(environment)) {
         std::optional<std::string> failure;
         if (platform == "xcb")
-            failure = x11_failure(environment);
+            failure = x11_failure(environment, check.x_connection);
         else if (platform.starts_with("wayland"))
             failure = wayland_failure(environment);
         else if (!platform.empty())
-            return std::nullopt;
+            return check;
         else
             continue;  // Qt finds no plugin of that name and goes on to the next
         if (!failure)
-            return std::nullopt;
+            return check;
         failures.push_back(*failure);
     }
     if (failures.empty())
-        return std::nullopt;
-    if (!environment.display && !environment.display_argument && !environment.wayland_display)
-        return "tavscr: no display: neither X11 nor Wayland is available "
-               "(DISPLAY and WAYLAND_DISPLAY are unset)";
-    std::string line = "tavscr: " + failures.front();
+        return check;
+    if (!environment.display && !environment.display_argument && !environment.wayland_display) {
+        check.problem = "tavscr: no display: neither X11 nor Wayland is available "
+                        "(DISPLAY and WAYLAND_DISPLAY are unset)";
+        return check;
+    }
+    check.problem = "tavscr: " + failures.front();
     for (std::size_t i = 1; i < failures.size(); ++i)
-        line += "; " + failures[i];
-    return line;
+        *check.problem += "; " + failures[i];
+    return check;
+}
+
+void XDisconnect::operator()(xcb_connection_t* connection) const
+{
+#ifdef TAVSCR_HAVE_XCB
+    xcb_disconnect(connection);
+#endif
 }
 
 }  // namespace tavscr

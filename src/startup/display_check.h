@@ -2,9 +2,12 @@
 // plugin aborts the program when it cannot.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
+
+struct xcb_connection_t;
 
 namespace tavscr {
 
@@ -23,8 +26,20 @@ struct DisplayEnvironment {
 // This process's environment with the command line given, the program's name first.
 DisplayEnvironment display_environment(std::span<char* const> arguments);
 
-// One line for stderr when no platform that Qt would try, in its order, can open its display;
-// nothing when one can, or when Qt would come to a platform with no display to check (offscreen).
-std::optional<std::string> display_problem(const DisplayEnvironment& environment);
+struct XDisconnect {
+    void operator()(xcb_connection_t* connection) const;
+};
+using XConnection = std::unique_ptr<xcb_connection_t, XDisconnect>;
+
+struct CheckedDisplay {
+    // One line for stderr when no platform that Qt would try, in its order, can open its display;
+    // nothing when one can, or when Qt would come to a platform with no display to check (offscreen).
+    std::optional<std::string> problem;
+    // The test connection to a usable X display, to be kept until Qt has made its own: an X server
+    // resets when its last client leaves, and a client that comes meanwhile is refused.
+    XConnection x_connection;
+};
+
+CheckedDisplay check_display(const DisplayEnvironment& environment);
 
 }  // namespace tavscr

@@ -53,6 +53,10 @@ public:
 
     bool take_lock() override
     {
+        // Better a second copy than a screen left unblanked: without a lock the saver still runs.
+        if (lock.place().empty())
+            std::cerr << "tavscr: no lock against a second copy can be made (no private runtime folder, and "
+                         "none in the home folder); running without one\n";
         if (!lock.another_copy_running())
             return true;
         const std::optional<pid_t> other = lock.other_copy_pid();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The command line answered without a display: help, version, an unknown option, and a display that
-# cannot be opened, on X11 and on Wayland, each with one clear line instead of Qt's abort.
+# cannot be opened, on X11 and on Wayland, each with one clear line instead of Qt's abort; and a saver
+# that can take no lock, which says so and runs.
 set -euo pipefail
 PROGRAM=$1
 VERSION=$2
@@ -76,4 +77,19 @@ CODE=0
 timeout 2 env -i PATH="$PATH" HOME="$WORK" XDG_RUNTIME_DIR="$WORK/runtime" "$PROGRAM" --platform offscreen -fast \
     >/dev/null 2>"$WORK/stderr" || CODE=$?
 [ "$CODE" -eq 124 ] || fail "--platform offscreen -fast: exit code $CODE, not a running saver"
+
+# A user with no runtime folder and no home folder: no lock anywhere, which the saver says and runs on.
+nobody_home=$(getent passwd 65534 | cut -d: -f6)
+if [ "$(id -u)" -eq 0 ] && [ ! -e "$nobody_home" ] && [ ! -e /run/user/65534 ]; then
+    chmod 755 "$WORK"
+    cp "$PROGRAM" "$WORK/tavscr"
+    CODE=0
+    timeout 2 setpriv --reuid=65534 --regid=65534 --clear-groups env -i PATH="$PATH" "$WORK/tavscr" \
+        --platform offscreen >/dev/null 2>"$WORK/stderr" || CODE=$?
+    [ "$CODE" -eq 124 ] || fail "without any lock: exit code $CODE, not a running saver"
+    grep -qx "tavscr: no lock against a second copy can be made .*; running without one" "$WORK/stderr" ||
+        fail "without any lock: nothing said about it"
+else
+    echo "SKIP: a user without runtime and home folder needs root and user 65534 without a home"
+fi
 echo "PASS"

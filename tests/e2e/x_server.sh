@@ -1,6 +1,7 @@
 # Shared by the end-to-end tests: a private X server, a private folder with a copy of the program.
 # Source it with the program's path as $1; it sets DISPLAY, WORK and PROGRAM and cleans up on exit.
-# X_SCREEN, when set, is the screen Xvfb makes (WIDTHxHEIGHTxDEPTH).
+# X_SCREEN, when set, is the screen Xvfb makes (WIDTHxHEIGHTxDEPTH); X_RESETS, when set, lets the server
+# reset whenever its last client leaves, as a server started without -noreset does.
 
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
@@ -15,7 +16,10 @@ cp "$1" "$PROGRAM"
 cp "$(dirname "$1")/tavscr.hlp" "$WORK/" 2>/dev/null || true
 
 # -noreset: a moment without clients must not restart the server under the next one.
-Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768x24}" -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
+reset_option=(-noreset)
+[ -z "${X_RESETS:-}" ] || reset_option=()
+Xvfb -displayfd 3 -screen 0 "${X_SCREEN:-1024x768x24}" -nolisten tcp "${reset_option[@]}" 3>"$WORK/display" \
+    2>/dev/null &
 XVFB_PID=$!
 cleanup() {
     pkill -KILL -f "^$WORK/" 2>/dev/null || true

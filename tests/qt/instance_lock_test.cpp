@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "posix/file_descriptor.h"
+#include "qt/file_path.h"
 #include "qt/instance_lock.h"
 
 namespace tavscr {
@@ -170,20 +171,141 @@ TEST(InstanceLock, APlaceWhereNoLockMayBeMadeHandsOnToTheNext)
     }
 }
 
-// The lock as the program takes it: the runtime folder, else a private folder under the temporary one.
-class DefaultInstanceLock : public testing::Test {
+mode_t mode_of(const QString& path)
+{
+    struct stat status {};
+    lstat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode;
+}
+
+// The lock as the program takes it, in folders made here: the session's runtime folder, else the
+// user's, else a private folder in the home folder.
+class LockPlacesTest : public testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(QDir(dir.path()).mkdir("temp"));
-        qputenv("TMPDIR", QFile::encodeName(dir.filePath("temp")));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        ASSERT_TRUE(QDir(dir.path()).mkdir("home"));
     }
+
+    static QString private_folder(const QString& path)
+    {
+        QDir().mkdir(path);
+        chmod(QFile::encodeName(path).constData(), 0700);
+        return path;
+    }
+
+    LockPlaces places() const { return {to_path(session_runtime), to_path(user_runtime), to_path(home)}; }
+
+    // A first copy in a child takes its lock there and nowhere else; a second one finds it.
+    void expect_lock_in(const QString& folder, const LockPlaces& second_places) const
+    {
+        const mode_t session_mode = mode_of(session_runtime);
+        const LockPlaces first_places = places();
+        const CopyInChild first([&first_places] { return InstanceLock(first_places); });
+        ASSERT_TRUE(first.holds_lock);
+        for (const QString& place : {session_runtime, user_runtime, home_folder})
+            EXPECT_EQ(QFile::exists(place + "/tavscr.lock"), place == folder) << place.toStdString();
+        if (folder != home_folder) {
+            EXPECT_FALSE(QFile::exists(home_folder)) << "made only when needed";
+        }
+        const InstanceLock second(second_places);
+        EXPECT_TRUE(second.another_copy_running());
+        EXPECT_EQ(second.other_copy_pid(), std::optional<pid_t>(first.pid));
+        EXPECT_EQ(second.place(), to_path(folder + "/tavscr.lock"));
+        EXPECT_EQ(mode_of(session_runtime), session_mode) << "a runtime folder is refused, never repaired";
+    }
+    void expect_lock_in(const QString& folder) const { expect_lock_in(folder, places()); }
+
+    QTemporaryDir dir;
+    const QString session_runtime = dir.filePath("session");
+    const QString user_runtime = dir.filePath("user");
+    const QString home = dir.filePath("home");
+    const QString home_folder = home + "/.cache/tavscr";
+};
+
+TEST_F(LockPlacesTest, APrivateSessionRuntimeFolderHoldsTheLock)
+{
+    private_folder(session_runtime);
+    private_folder(user_runtime);
+    expect_lock_in(session_runtime);
+}
+
+// A host that clears the environment starts a copy without $XDG_RUNTIME_DIR, which in the session
+// names the user's runtime folder: either copy, started first, keeps the other from running.
+TEST_F(LockPlacesTest, ACopyWithoutTheSessionsVariableFindsTheSameLock)
+{
+    private_folder(user_runtime);
+    LockPlaces in_session = places();
+    in_session.session_runtime = to_path(user_runtime);
+    LockPlaces cleared = places();
+    cleared.session_runtime.clear();
+    for (const auto& [first_places, second_places] : {std::pair(in_session, cleared), std::pair(cleared, in_session)}) {
+        const CopyInChild first([&first_places = first_places] { return InstanceLock(first_places); });
+        ASSERT_TRUE(first.holds_lock);
+        EXPECT_TRUE(InstanceLock(second_places).another_copy_running());
+    }
+}
+
+TEST_F(LockPlacesTest, ARuntimeFolderThatIsNotPrivateGivesWayToTheNext)
+{
+    private_folder(user_runtime);
+    for (const mode_t mode : {01777, 0770, 0705}) {
+        QDir(session_runtime).removeRecursively();
+        ASSERT_TRUE(QDir().mkdir(session_runtime));
+        chmod(QFile::encodeName(session_runtime).constData(), mode);
+        SCOPED_TRACE(testing::Message() << "mode " << std::oct << mode);
+        expect_lock_in(user_runtime);
+    }
+}
+
+TEST_F(LockPlacesTest, WithoutAPrivateRuntimeFolderTheHomeFolderHoldsTheLock)
+{
+    ASSERT_TRUE(QDir(home).mkdir(".cache"));
+    chmod(QFile::encodeName(home + "/.cache").constData(), 0755);
+    QFile(session_runtime).open(QIODevice::WriteOnly);  // a plain file
+    private_folder(dir.filePath("real"));
+    QFile::link(dir.filePath("real"), user_runtime);  // a link, even to a private folder
+    expect_lock_in(home_folder);
+    EXPECT_EQ(mode_of(home_folder) & 07777, 0700u);
+    EXPECT_EQ(mode_of(home + "/.cache") & 07777, 0755u) << "the user's own folder is left as it is";
+}
+
+TEST_F(LockPlacesTest, AMissingCacheFolderIsMadePrivate)
+{
+    expect_lock_in(home_folder);
+    EXPECT_EQ(mode_of(home + "/.cache") & 07777, 0700u);
+}
+
+TEST_F(LockPlacesTest, AnotherUsersRuntimeFolderGivesWayToTheNext)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root can give a folder to another user";
+    private_folder(session_runtime);
+    ASSERT_EQ(chown(QFile::encodeName(session_runtime).constData(), 65534, 65534), 0);
+    expect_lock_in(home_folder);
+}
+
+TEST_F(LockPlacesTest, WhereNoLockCanBeMadeTheProgramIsToldAndRunsOn)
+{
+    const QString plain_file = dir.filePath("plain_file");
+    QFile(plain_file).open(QIODevice::WriteOnly);
+    for (const LockPlaces& nowhere : {LockPlaces{}, LockPlaces{to_path(session_runtime), {}, to_path(plain_file)}}) {
+        const InstanceLock lock(nowhere);
+        EXPECT_FALSE(lock.another_copy_running());
+        EXPECT_TRUE(lock.place().empty());
+    }
+}
+
+// The places of the program's own lock: only the session's runtime folder comes from the
+// environment, the others from the user alone.
+class ProcessLockPlaces : public testing::Test {
+protected:
     void TearDown() override
     {
-        restore("TMPDIR", saved_temp);
         restore("XDG_RUNTIME_DIR", saved_runtime);
+        restore("HOME", saved_home);
+        restore("TMPDIR", saved_temp);
     }
     static void restore(const char* name, const std::optional<QByteArray>& value)
     {
@@ -196,84 +318,56 @@ protected:
     {
         return qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
     }
-    static mode_t mode_of(const QString& path)
-    {
-        struct stat status {};
-        lstat(QFile::encodeName(path).constData(), &status);
-        return status.st_mode;
-    }
 
-    void expect_lock_in(const QString& lock_path, const QString& unused_lock_path) const
-    {
-        const mode_t runtime_mode = mode_of(runtime);
-        const CopyInChild first([] { return InstanceLock(); });
-        ASSERT_TRUE(first.holds_lock);
-        EXPECT_TRUE(QFile::exists(lock_path));
-        EXPECT_FALSE(QFile::exists(unused_lock_path));
-        const InstanceLock second;
-        EXPECT_TRUE(second.another_copy_running());
-        EXPECT_EQ(second.other_copy_pid(), std::optional<pid_t>(first.pid));
-        EXPECT_EQ(mode_of(runtime), runtime_mode) << "the runtime folder is refused, never repaired";
-    }
-    void expect_fallback_used() const
-    {
-        expect_lock_in(fallback_folder + "/tavscr.lock", runtime + "/tavscr.lock");
-    }
-
-    const std::optional<QByteArray> saved_temp = saved("TMPDIR");
     const std::optional<QByteArray> saved_runtime = saved("XDG_RUNTIME_DIR");
-    QTemporaryDir dir;
-    const QString runtime = dir.filePath("runtime");
-    const QString fallback_folder = dir.filePath("temp/tavscr-") + QString::number(geteuid());
+    const std::optional<QByteArray> saved_home = saved("HOME");
+    const std::optional<QByteArray> saved_temp = saved("TMPDIR");
 };
 
-TEST_F(DefaultInstanceLock, APrivateRuntimeFolderHoldsTheLockAndNoFallbackIsMade)
+TEST_F(ProcessLockPlaces, TheUsersPlacesDoNotFollowTheEnvironment)
 {
-    ASSERT_TRUE(QDir(dir.path()).mkdir("runtime"));
-    chmod(QFile::encodeName(runtime).constData(), 0700);
-    expect_lock_in(runtime + "/tavscr.lock", fallback_folder);
-}
-
-TEST_F(DefaultInstanceLock, ARuntimeFolderThatIsNotPrivateIsRefusedForTheFallback)
-{
-    for (const mode_t mode : {01777, 0770, 0705}) {
-        QDir(runtime).removeRecursively();
-        QDir(fallback_folder).removeRecursively();
-        ASSERT_TRUE(QDir(dir.path()).mkdir("runtime"));
-        chmod(QFile::encodeName(runtime).constData(), mode);
-        SCOPED_TRACE(testing::Message() << "mode " << std::oct << mode);
-        expect_fallback_used();
-    }
-}
-
-TEST_F(DefaultInstanceLock, AMissingOrFalseRuntimeFolderGivesWayToTheFallback)
-{
-    expect_fallback_used();  // missing
-    QFile(runtime).open(QIODevice::WriteOnly);
-    expect_fallback_used();  // a plain file
-    QFile::remove(runtime);
-    ASSERT_TRUE(QDir(dir.path()).mkdir("real"));
-    chmod(QFile::encodeName(dir.filePath("real")).constData(), 0700);
-    QFile::link(dir.filePath("real"), runtime);
-    expect_fallback_used();  // a link, even to a private folder
-    QFile::remove(runtime);
-    for (const char* value : {"", "relative/runtime"}) {
-        qputenv("XDG_RUNTIME_DIR", value);
-        expect_fallback_used();
-    }
+    QTemporaryDir dir;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
+    qputenv("HOME", QFile::encodeName(dir.path()));
+    const LockPlaces in_session = LockPlaces::of_this_process();
+    EXPECT_EQ(in_session.session_runtime, to_path(dir.path()));
     qunsetenv("XDG_RUNTIME_DIR");
-    expect_fallback_used();
+    qunsetenv("HOME");
+    const LockPlaces cleared = LockPlaces::of_this_process();
+    EXPECT_TRUE(cleared.session_runtime.empty());
+    EXPECT_EQ(cleared.user_runtime, "/run/user/" + std::to_string(geteuid()));
+    EXPECT_EQ(in_session.user_runtime, cleared.user_runtime);
+    EXPECT_EQ(in_session.home, cleared.home);
+    EXPECT_FALSE(cleared.home.empty());
 }
 
-TEST_F(DefaultInstanceLock, AnotherUsersRuntimeFolderIsRefusedForTheFallback)
+// A folder that another user made in the temporary folder, in the name the program once used
+// there, has no say over the lock.
+TEST_F(ProcessLockPlaces, AFolderPlantedInTheTemporaryFolderDoesNotTurnTheLockOff)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can give a folder to another user";
-    ASSERT_TRUE(QDir(dir.path()).mkdir("runtime"));
-    const QByteArray folder = QFile::encodeName(runtime);
-    ASSERT_EQ(chown(folder.constData(), 65534, 65534), 0);
-    chmod(folder.constData(), 0700);
-    expect_fallback_used();
+    QTemporaryDir temp;
+    QTemporaryDir home;
+    const QByteArray planted = QFile::encodeName(temp.filePath("tavscr-") + QString::number(geteuid()));
+    for (const bool as_link : {false, true}) {
+        QFile::remove(QFile::decodeName(planted));
+        QDir(QFile::decodeName(planted)).removeRecursively();
+        if (as_link) {
+            ASSERT_EQ(symlink("/tmp", planted.constData()), 0);
+        } else {
+            ASSERT_EQ(mkdir(planted.constData(), 0700), 0);
+            ASSERT_EQ(chown(planted.constData(), 65534, 65534), 0);
+        }
+        qputenv("TMPDIR", QFile::encodeName(temp.path()));
+        qunsetenv("XDG_RUNTIME_DIR");
+        const LockPlaces places{{}, to_path(temp.filePath("no-runtime")), to_path(home.path())};
+        const CopyInChild first([&places] { return InstanceLock(places); });
+        ASSERT_TRUE(first.holds_lock) << as_link;
+        EXPECT_TRUE(InstanceLock(places).another_copy_running()) << as_link;
+        EXPECT_EQ(QDir(temp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size(), 1)
+            << "nothing else made in the temporary folder";
+    }
 }
 
 }  // namespace

@@ -105,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, Launches, testing::Values(
     LaunchCase{"WindowIdOfManyLines", {"--window-id", "1\n2"}, {}, Mode::host_window, 0, {}, 1, true},
     LaunchCase{"WindowIdMissing", {"--window-id"}, {}, Mode::host_window, 0, {}, 1, true},
     LaunchCase{"WindowIdNegative", {"--window-id", "-1"}, {}, Mode::host_window, 0, {}, 1, true},
+    LaunchCase{"WindowIdSigned", {"--window-id", "+5"}, {}, Mode::host_window, 0, {}, 1, true},
+    LaunchCase{"WindowIdSignedAfterHexPrefix", {"/p", "0x+1f"}, {}, Mode::host_window, 0, {}, 1, true},
     LaunchCase{"WindowIdBeyond32Bits", {"/p", "0x100000000"}, {}, Mode::host_window, 0, {}, 1, true},
     LaunchCase{"WindowIdGoodAfterBad", {"/p", "x", "/p", "5"}, {}, Mode::host_window, 5, {}, 1, false}),
     [](const testing::TestParamInfo<LaunchCase>& info) { return std::string(info.param.name); });

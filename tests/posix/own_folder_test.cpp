@@ -1,4 +1,4 @@
-// The per-user folder under the temporary folder: made private, and never another's or a link.
+// A folder made for this user alone: made private, and never another's or a link.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "posix/private_temp_folder.h"
+#include "posix/own_folder.h"
 #include "qt/file_path.h"
 
 namespace tavscr {
@@ -15,13 +15,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PrivateTempFolder : public testing::Test {
+class OwnPrivateFolder : public testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
         root = to_path(folder.path());
-        expected = root / ("tavscr-" + std::to_string(geteuid()));
+        expected = root / "tavscr";
     }
     static mode_t mode_of(const fs::path& path)
     {
@@ -35,40 +35,40 @@ protected:
     fs::path expected;
 };
 
-TEST_F(PrivateTempFolder, IsMadeForThisUserOnlyAndFoundAgain)
+TEST_F(OwnPrivateFolder, IsMadeForThisUserOnlyAndFoundAgain)
 {
-    EXPECT_EQ(private_temp_folder(root, "tavscr"), expected);
+    EXPECT_EQ(own_private_folder(expected), expected);
     EXPECT_EQ(mode_of(expected), 0700u);
-    EXPECT_EQ(private_temp_folder(root, "tavscr"), expected);
+    EXPECT_EQ(own_private_folder(expected), expected);
 }
 
-TEST_F(PrivateTempFolder, OurOwnFolderWithRightsForOthersIsMadePrivate)
+TEST_F(OwnPrivateFolder, OurOwnFolderWithRightsForOthersIsMadePrivate)
 {
     fs::create_directory(expected);
     chmod(expected.c_str(), 0777);
-    EXPECT_EQ(private_temp_folder(root, "tavscr"), expected);
+    EXPECT_EQ(own_private_folder(expected), expected);
     EXPECT_EQ(mode_of(expected), 0700u);
 }
 
-TEST_F(PrivateTempFolder, ALinkOrAFileInItsPlaceIsNeverUsed)
+TEST_F(OwnPrivateFolder, ALinkOrAFileInItsPlaceIsNeverUsed)
 {
     fs::create_directory(root / "elsewhere");
     fs::create_directory_symlink(root / "elsewhere", expected);
-    EXPECT_EQ(private_temp_folder(root, "tavscr"), fs::path());
+    EXPECT_EQ(own_private_folder(expected), fs::path());
     fs::remove(expected);
     std::ofstream(expected.string()) << "plain";
-    EXPECT_EQ(private_temp_folder(root, "tavscr"), fs::path());
-    EXPECT_EQ(private_temp_folder(root / "missing", "tavscr"), fs::path());
+    EXPECT_EQ(own_private_folder(expected), fs::path());
+    EXPECT_EQ(own_private_folder(root / "missing" / "tavscr"), fs::path());
 }
 
-TEST_F(PrivateTempFolder, AnotherUsersFolderIsRefused)
+TEST_F(OwnPrivateFolder, AnotherUsersFolderIsRefused)
 {
     if (geteuid() != 0)
         GTEST_SKIP() << "only root can give a folder to another user";
     fs::create_directory(expected);
     ASSERT_EQ(chown(expected.c_str(), 65534, 65534), 0);
     chmod(expected.c_str(), 0700);
-    EXPECT_EQ(private_temp_folder(root, "tavscr"), fs::path());
+    EXPECT_EQ(own_private_folder(expected), fs::path());
 }
 
 }  // namespace

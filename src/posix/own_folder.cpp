@@ -1,9 +1,8 @@
 // Folders of this user's own, checked through the opened folder so nothing can be swapped in between.
-#include "posix/private_temp_folder.h"
+#include "posix/own_folder.h"
 
 #include <cerrno>
 #include <fcntl.h>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,9 +34,8 @@ FileDescriptor open_private_folder(const std::filesystem::path& folder)
     return (own.mode & others_rights) == 0 ? std::move(own.descriptor) : FileDescriptor();
 }
 
-std::filesystem::path private_temp_folder(const std::filesystem::path& temp_root, std::string_view name)
+std::filesystem::path own_private_folder(const std::filesystem::path& folder)
 {
-    const std::filesystem::path folder = temp_root / (std::string(name) + '-' + std::to_string(geteuid()));
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return {};
     const OwnFolder own = open_own_folder(folder);
