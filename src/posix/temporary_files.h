@@ -1,17 +1,15 @@
-// The temporary files a save makes beside a file: their names, the mark of one in use, and the
-// removal of those a killed save left behind.
+// The temporary files a save makes beside a file (named by profile/temporary_name.h): the mark of one
+// in use, and the removal of those a killed save left behind.
 #pragma once
 
 #include <filesystem>
+
+#include "profile/temporary_name.h"
 
 namespace tavscr {
 
 // The folder of file's name, "." for a name without one.
 std::filesystem::path folder_of(const std::filesystem::path& file);
-
-// A new name beside file of the form .NAME.tavscr-save-XXXXXX, NAME being file's own and the
-// last six letters or digits at random.
-std::filesystem::path temporary_name(const std::filesystem::path& file);
 
 // Marks the open temporary file as belonging to a save under way; the kernel drops the mark
 // when the save's process ends, however it ends.

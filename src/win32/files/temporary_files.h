@@ -1,13 +1,12 @@
-// The temporary files a save makes beside a file: their names, and the removal of those a killed
-// save left behind.
+// The temporary files a save makes beside a file (named by profile/temporary_name.h): the removal of
+// those a killed save left behind.
 #pragma once
 
 #include <filesystem>
 
-namespace tavscr {
+#include "profile/temporary_name.h"
 
-// A new name of the form file.XXXXXX, six letters or digits at random.
-std::filesystem::path temporary_name(const std::filesystem::path& file);
+namespace tavscr {
 
 // Removes what a killed save left beside file: only files with a temporary name that no save
 // under way holds open (a save holds its own without sharing until just before the replace).

@@ -184,21 +184,27 @@ TEST_F(FileSave, AFileChangedOrCreatedDuringTheSaveIsLeftAsItIs)
     }
 }
 
+// Only what is plainly a killed save's own goes; the user's files that merely look alike stay.
 TEST_F(FileSave, ATemporaryFileLeftByAKilledSaveIsRemovedUnlessASaveHoldsIt)
 {
     write_bytes(ini(), old_bytes);
-    const fs::path left = temp.path() / "tavscr.ini.aB3xYz";
-    const fs::path held = temp.path() / "tavscr.ini.Held00";
-    const fs::path other = temp.path() / "tavscr.ini.toolong7";
-    for (const fs::path& file : {left, held, other})
+    const fs::path left = temp.path() / ".tavscr.ini.tavscr-save-aB3xYz";
+    const fs::path held = temp.path() / ".tavscr.ini.tavscr-save-Held00";
+    const std::vector<fs::path> theirs = {
+        temp.path() / "tavscr.ini.backup", temp.path() / "tavscr.ini.aB3xYz",
+        temp.path() / ".tavscr.ini.tavscr-save-toolong7", temp.path() / "tavscr.ini.tavscr-save-aB3xYz"};
+    for (const fs::path& file : {left, held})
         write_bytes(file, "half");
+    for (const fs::path& file : theirs)
+        write_bytes(file, "theirs");
     const HANDLE holder = ::CreateFileW(held.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
     EXPECT_TRUE(save().ok);
     ::CloseHandle(holder);
     EXPECT_FALSE(fs::exists(left));
     EXPECT_TRUE(fs::exists(held));
-    EXPECT_TRUE(fs::exists(other));
+    for (const fs::path& file : theirs)
+        EXPECT_EQ(read_bytes(file), "theirs") << file.string();
     EXPECT_EQ(read_bytes(ini()), new_bytes);
 }
 
