@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # tavscr.scr /c under Wine in a real X server: the settings dialog's controls at the layout table's
-# rectangles, typed values and both save routes writing the bytes the Linux build writes, the close
+# rectangles, the background's scroll bars taking their colour's value as they lose the focus,
+# typed values and both save routes writing the bytes the Linux build writes, the close
 # box saving nothing, the About box and the help window from the menu's letters, the saver after it.
 # The pointer is shown over the dialog and hidden in the saver after it.
 #   dialog_e2e.sh PREFIX PROGRAM PROBE CURSOR_PIXELS
@@ -72,6 +73,27 @@ click_twips $((240 + 120)) $((4080 + 120))                # Option3, whose scrol
 probe form3
 expect_tab_order Command1 HScroll1 Text1 HScroll2 Text2 HScroll3 Text3 HScroll4 Text4 HScroll8 HScroll9 HScroll10 \
     Check1 Text5 HScroll11 Option3
+xdotool mousemove "$CLOSE_X" "$CLOSE_Y" click 1
+end_saver
+
+# "NAME VALUE" of each settings dialog's control named, on one line, as the probe reads them.
+shown() { wine_program "$PROBE" shows "$@" 2>>"$WORK/stderr" | tr -d "\r" | paste -sd " "; }
+shown_as() { [ "$(shown "${@:2}")" = "$1" ]; }
+expect_shown() { wait_until shown_as "$@" || fail "the dialog shows $(shown "${@:2}"), not $1"; }
+
+# A background scroll bar takes its colour's value when it loses the focus, not when it gains it:
+# without intermediate colours (Check1 off) a red of 100 is 0 and one of 200 is 256.
+start_dialog
+xdotool key --repeat 13 Tab                               # from Command1 to HScroll8, the background's red
+xdotool key --repeat 100 --delay 10 Right
+expect_shown "HScroll8 100 Label21 0" HScroll8 Label21
+xdotool key Tab
+expect_shown "HScroll8 0 Label21 0" HScroll8 Label21
+xdotool key shift+Tab
+xdotool key --repeat 200 --delay 10 Right
+expect_shown "HScroll8 200 Label21 256" HScroll8 Label21
+xdotool key Tab
+expect_shown "HScroll8 256 Label21 256" HScroll8 Label21
 xdotool mousemove "$CLOSE_X" "$CLOSE_Y" click 1
 end_saver
 

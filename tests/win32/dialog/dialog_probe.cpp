@@ -6,6 +6,8 @@
 //                                       exits 1 when any is; form3 adds "tab NAME..." from Command1,
 //                                       in the order Tab takes
 //   dialog_probe.exe message        prints the text of the message box over the settings dialog
+//   dialog_probe.exe shows NAME...  prints "NAME VALUE" for each control of the settings dialog
+//                                   named: a scroll bar's thumb, any other control's text
 #include <windows.h>
 
 #include <cstdio>
@@ -90,6 +92,13 @@ void print_tab_order(HWND dialog, std::span<const LayoutControl> layout, int fir
     std::printf("\n");
 }
 
+std::string text_of(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return utf8_from_wide(text);
+}
+
 }  // namespace
 
 // A message box is a dialog of the system's class without a menu, unlike the settings dialog.
@@ -101,20 +110,38 @@ int print_message_box()
         if (GetMenu(box))
             continue;
         HWND text = GetDlgItem(box, 0xFFFF);  // the static that holds a message box's text
-        std::wstring message(static_cast<std::size_t>(GetWindowTextLengthW(text)) + 1, L'\0');
-        const int length = GetWindowTextW(text, message.data(), static_cast<int>(message.size()));
-        message.resize(static_cast<std::size_t>(length));
-        std::printf("%s\n", utf8_from_wide(message).c_str());
+        std::printf("%s\n", text_of(text).c_str());
         return 0;
     }
     std::printf("no message box\n");
     return 1;
 }
 
+int print_shown_values(std::span<wchar_t*> names)
+{
+    HWND dialog = FindWindowW(nullptr, wide_from_utf8(form3_window.caption).c_str());
+    if (!dialog) {
+        std::printf("no window\n");
+        return 1;
+    }
+    for (const wchar_t* wide_name : names) {
+        const std::string name = utf8_from_wide(wide_name);
+        const std::size_t index = form3_index(name);
+        HWND control = GetDlgItem(dialog, id_at<Form3Id>(index));
+        if (form3_controls()[index].kind == ControlKind::scroll_bar)
+            std::printf("%s %d\n", name.c_str(), GetScrollPos(control, SB_CTL));
+        else
+            std::printf("%s %s\n", name.c_str(), text_of(control).c_str());
+    }
+    return 0;
+}
+
 int wmain(int argc, wchar_t** argv)
 {
     if (argc > 1 && std::wstring_view(argv[1]) == L"message")
         return print_message_box();
+    if (argc > 1 && std::wstring_view(argv[1]) == L"shows")
+        return print_shown_values(std::span(argv + 2, argv + argc));
     const bool form2 = argc > 1 && std::wstring_view(argv[1]) == L"form2";
     const WindowLayout& window = form2 ? form2_window : form3_window;
     HWND dialog = FindWindowW(nullptr, wide_from_utf8(window.caption).c_str());

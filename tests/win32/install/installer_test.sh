@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The installer under Wine, silently (/S), in a prefix made afresh: it installs the zip's files for
 # the user alone, selects the saver, which then runs from there, and registers an uninstaller that
-# takes all of it away again but the user's settings and a saver chosen since.
-#   installer_test.sh PREFIX INSTALLER ZIP VERSION
+# takes all of it away again but the user's settings and a saver chosen since. Installer and
+# uninstaller describe themselves, as Properties and Task Manager show it.
+#   installer_test.sh PREFIX INSTALLER ZIP VERSION VERSION_TEXT
 set -euo pipefail
-prefix=$1 zip=$3 version=$4
+prefix=$1 zip=$3 version=$4 version_text=$5
 here=$(dirname "$0")
 source "$here/../../e2e/x_server.sh" "$2"
 setup=$WORK/tavscr-$version-setup.exe
@@ -33,6 +34,12 @@ read_uninstall_entry() {
         sed 's/\\\(.\)/\1/g'
 }
 entry_value() { sed -n "s/^$1=//p" <<<"$entry"; }
+# A program's FileDescription, read by Windows' own version functions.
+expect_description() {
+    local description
+    description=$(win "$version_text" "$(win winepath -w "$1" | tr -d '\r')" FileDescription | tr -d '\r')
+    [ "$description" = "$2" ] || fail "$(basename "$1") describes itself as \"$description\", not \"$2\""
+}
 
 local_app_data=$(unix_path "$(win cmd /c echo %LOCALAPPDATA% | tr -d '\r')")
 app_data=$(unix_path "$(win cmd /c echo %APPDATA% | tr -d '\r')")
@@ -86,8 +93,10 @@ uninstalled() {
 }
 
 # The default folder; the saver runs from it; its settings under %APPDATA% are the user's.
+expect_description "$setup" "タボリン $version Setup"
 install
 [ "$FOLDER" = "$default_folder" ] || fail "installed into $FOLDER"
+expect_description "$FOLDER/uninstall.exe" "タボリン $version Uninstall"
 # Wine draws through the display that its prefix's services started with, which had none.
 "$here/../wine_prefix.sh" stop "$prefix"
 WINE_DISPLAY=$DISPLAY win "$SCRNSAVE" /s &
