@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "x11/destroyed_window_watch.h"
+#include "x11/lost_window_watch.h"
 
 namespace tavscr {
 
@@ -25,8 +25,8 @@ void end_destroyed(QWidget* widget)
 
 void end_dialogs_when_destroyed(QDialog& dialog)
 {
-    const auto* watch = new DestroyedWindowWatch(&dialog);
-    QObject::connect(watch, &DestroyedWindowWatch::window_destroyed, &dialog, &end_destroyed);
+    const auto* watch = new LostWindowWatch(&dialog);
+    QObject::connect(watch, &LostWindowWatch::window_destroyed, &dialog, &end_destroyed);
 }
 
 }  // namespace tavscr
