@@ -12,8 +12,12 @@ namespace {
 void end_destroyed(QWidget* widget)
 {
     auto* gone = qobject_cast<QDialog*>(widget);
-    if (!gone)
+    if (!gone) {
+        // A window of a dialog's own that is no dialog: the help window.
+        if (widget->isWindow() && qobject_cast<QDialog*>(widget->parentWidget()))
+            widget->close();
         return;
+    }
     // Those open over it end too: their event loops run inside this one's, which waits for them.
     for (QDialog* over : gone->findChildren<QDialog*>())
         if (over->isVisible())
