@@ -72,9 +72,10 @@ void show_contents(QTextBrowser& window, const QString& help_path)
 // while Qt still counts it as shown.
 void bring_back(QWidget& window)
 {
-    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    if (window.isVisible() && window.windowHandle() && !window.windowHandle()->isExposed())
-        window.hide();
+    if (window.isMinimized())
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    else if (window.isVisible() && window.windowHandle() && !window.windowHandle()->isExposed())
+        window.hide();  // and so mapped anew by the show that follows
 }
 
 }  // namespace
