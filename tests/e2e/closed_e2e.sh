@@ -33,9 +33,11 @@ start_saver() {
     sleep 1
 }
 
+window_manager_close() { "$X_CLIENT" close "$1"; }
+
 # One way of losing a window at a time, on the left monitor's window and on the right one's.
 for x in 0 640; do
-    for loss in "$X_CLIENT close" "xdotool windowclose" "xdotool windowunmap" "xdotool windowminimize"; do
+    for loss in window_manager_close "xdotool windowclose" "xdotool windowunmap" "xdotool windowminimize"; do
         start_saver
         window=$(saver_window_at $x) || fail "no saver window at x=$x"
         $loss "$window"

@@ -1,5 +1,6 @@
 // Another X client for the end-to-end tests: covers part of the screen for a while, holds a
-// passive grab of one key the way a window manager's key binding does, or closes a window.
+// passive grab of one key the way a window manager's key binding does, or has the window manager close
+// a window.
 //   x_client cover X Y WIDTH HEIGHT MILLISECONDS   a white window on top, then gone; exits
 //   x_client grab-key KEYCODE                      prints "pressed" for every press it receives
 //   x_client hold-keyboard                         holds the whole keyboard until it is killed
