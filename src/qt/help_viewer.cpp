@@ -3,6 +3,7 @@
 
 #include <QScreen>
 #include <QTextBrowser>
+#include <QWindow>
 
 #include "dialog/help_content.h"
 #include "dialog/help_placement.h"
@@ -67,6 +68,16 @@ void show_contents(QTextBrowser& window, const QString& help_path)
     window.setPlainText(help.text);
 }
 
+// A help window that the window manager minimised or another client unmapped is off the screen,
+// while Qt still counts it as shown.
+void bring_back(QWidget& window)
+{
+    if (window.isMinimized())
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    else if (window.isVisible() && window.windowHandle() && !window.windowHandle()->isExposed())
+        window.hide();  // and so mapped anew by the show that follows
+}
+
 }  // namespace
 
 HelpViewer::~HelpViewer()
@@ -86,6 +97,7 @@ void HelpViewer::win_help(QWidget* owner, const QString& help_path, Command comm
         if (!window)
             window = create_window(owner);
         show_contents(*window, help_path);
+        bring_back(*window);
         window->show();
         window->raise();
         window->activateWindow();

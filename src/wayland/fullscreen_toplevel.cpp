@@ -10,15 +10,19 @@
 namespace tavscr {
 
 FullscreenToplevel::FullscreenToplevel(std::shared_ptr<WaylandConnection> connection, const QString& output_name,
-                                       const QString& title, const QString& app_id, std::function<void()> changed)
-    : connection(std::move(connection)), output_name(output_name), changed(std::move(changed))
+                                       const QString& title, const QString& app_id, std::function<void()> changed,
+                                       std::function<void()> closed)
+    : connection(std::move(connection)),
+      output_name(output_name),
+      changed(std::move(changed)),
+      closed(std::move(closed))
 {
     static constexpr xdg_surface_listener surface_listener{on_configure};
     // Zeroed first: the listener gains members with each version of xdg-shell, which version 1 never sends.
     static const xdg_toplevel_listener toplevel_listener = [] {
         xdg_toplevel_listener listener{};
         listener.configure = on_toplevel_configure;
-        listener.close = [](void*, xdg_toplevel*) {};  // the saver ends by input only
+        listener.close = [](void* data, xdg_toplevel*) { static_cast<FullscreenToplevel*>(data)->closed(); };
         return listener;
     }();
     wayland_surface = wl_compositor_create_surface(this->connection->compositor());

@@ -21,9 +21,11 @@ class WaylandConnection;
 class FullscreenToplevel {
 public:
     // Mapped at once, full screen on the output of that name, or on the compositor's choice until an
-    // output of that name is there. Each configure and each change of the outputs calls changed.
+    // output of that name is there. Each configure and each change of the outputs calls changed; the
+    // compositor's request to close the window (another client's, a window manager's) calls closed.
     FullscreenToplevel(std::shared_ptr<WaylandConnection> connection, const QString& output_name,
-                       const QString& title, const QString& app_id, std::function<void()> changed);
+                       const QString& title, const QString& app_id, std::function<void()> changed,
+                       std::function<void()> closed);
     ~FullscreenToplevel();
     FullscreenToplevel(const FullscreenToplevel&) = delete;
     FullscreenToplevel& operator=(const FullscreenToplevel&) = delete;
@@ -42,6 +44,7 @@ private:
     std::shared_ptr<WaylandConnection> connection;
     QString output_name;
     std::function<void()> changed;
+    std::function<void()> closed;
     wl_surface* wayland_surface = nullptr;
     xdg_surface* shell_surface = nullptr;
     xdg_toplevel* toplevel = nullptr;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A dialog whose X window another client destroys ends as closing it would: nothing saved, then the saver.
+# A dialog whose X window another client destroys ends as closing it would: nothing saved, then the
+# saver. A help window destroyed, unmapped or minimised comes back with ヘルプ.
 source "$(dirname "$0")/x_server.sh"
 
 start_window_manager
@@ -57,6 +58,29 @@ unchanged_file() {
 # runs and a key ends it.
 start_dialog
 xdotool windowclose "$DIALOG"
+wait_for_saver_on_screen
+end_saver_with_a_key
+unchanged_file
+
+help_shows() { xdotool search --onlyvisible --name "^タボリンのヘルプ\$" >/dev/null; }
+help_gone() { ! help_shows; }
+
+# The help window destroyed, unmapped or minimised: ヘルプ shows it again.
+start_dialog
+xdotool key alt+h
+lost=""
+for loss in windowclose windowunmap windowminimize ""; do
+    wait_until help_shows || fail "ヘルプ shows no help window${lost:+ after $lost}"
+    [ -n "$loss" ] || break
+    xdotool $loss "$(xdotool search --onlyvisible --name "^タボリンのヘルプ\$")"
+    wait_until help_gone || fail "the help window still shows after $loss"
+    lost=$loss
+    xdotool windowactivate --sync "$DIALOG" 2>/dev/null || true
+    sleep 0.3
+    xdotool key alt+h
+done
+xdotool windowactivate --sync "$DIALOG" 2>/dev/null || true
+xdotool key alt+F4
 wait_for_saver_on_screen
 end_saver_with_a_key
 unchanged_file

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The saver on Wayland: a headless sway with two outputs, a virtual keyboard and a virtual pointer.
 # Every output shows creatures with the pointer hidden, and a key (whichever output has the focus),
-# a click or a second movement ends the saver with exit code 0; an output that comes gets a window.
+# a click, a second movement or the compositor's close of either window ends the saver with exit
+# code 0; an output that comes gets a window.
 # With /c the pointer shows over the dialog and hides over the saver that follows it.
 # Arguments: the program, then the wayland_pointer helper.
 set -euo pipefail
@@ -172,6 +173,23 @@ kill -0 "$SAVER" 2>/dev/null || fail "the first movement ended the saver"
 pointer move 300 260
 pointer move 310 270
 saver_ends_cleanly "a movement on the first output after one on the second"
+
+# The workspace that an output shows.
+workspace_on() {
+    desktop swaymsg -t get_outputs | awk -v output="\"$1\"," '
+        $1 == "\"name\":" { on = ($2 == output) }
+        on && $1 == "\"current_workspace\":" { gsub(/[",]/, "", $2); print $2; exit }'
+}
+
+# A window that the compositor closes at another client's request ends the saver as input does:
+# the first output's window, then the second's.
+for output in HEADLESS-1 HEADLESS-2; do
+    start_saver
+    workspace=$(workspace_on "$output")
+    [ -n "$workspace" ] || fail "no workspace on $output"
+    desktop swaymsg "[title=\"^タボリンスクリーンセーバー\$\" workspace=\"^$workspace\$\"] kill" >/dev/null
+    saver_ends_cleanly "the window on $output closed"
+done
 
 # An output that comes while the saver runs gets a window of its own, and the others keep theirs.
 # (An output that goes is tested in tests/wayland/outputs_test.sh, with a nested sway: sway 1.7 keeps

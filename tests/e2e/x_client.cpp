@@ -1,11 +1,14 @@
-// Another X client for the end-to-end tests: covers part of the screen for a while, or holds a
-// passive grab of one key the way a window manager's key binding does.
+// Another X client for the end-to-end tests: covers part of the screen for a while, holds a
+// passive grab of one key the way a window manager's key binding does, or has the window manager close
+// a window.
 //   x_client cover X Y WIDTH HEIGHT MILLISECONDS   a white window on top, then gone; exits
 //   x_client grab-key KEYCODE                      prints "pressed" for every press it receives
 //   x_client hold-keyboard                         holds the whole keyboard until it is killed
+//   x_client close WINDOW                          the window manager's close of that window, as a taskbar asks
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <thread>
 
@@ -71,6 +74,32 @@ int hold_keyboard(xcb_connection_t* connection, xcb_screen_t* screen)
     return 0;
 }
 
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return found;
+}
+
+// The window manager's close, asked for as a taskbar asks for it: the manager then sends the window
+// WM_DELETE_WINDOW, or kills its client when the window takes no such message.
+int close_window(xcb_connection_t* connection, xcb_screen_t* screen, char** args)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(std::strtoul(args[0], nullptr, 0));
+    message.type = atom(connection, "_NET_CLOSE_WINDOW");
+    message.data.data32[0] = XCB_CURRENT_TIME;
+    message.data.data32[1] = 2;  // from a pager or taskbar, which the manager always obeys
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+    xcb_send_event(connection, 0, screen->root, mask, reinterpret_cast<const char*>(&message));
+    tavscr::sync_with_server(connection);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -86,6 +115,9 @@ int main(int argc, char** argv)
         return grab_key(connection, screen, argv + 2);
     if (command == "hold-keyboard" && argc == 2)
         return hold_keyboard(connection, screen);
-    std::fprintf(stderr, "usage: x_client cover X Y WIDTH HEIGHT MS | grab-key KEYCODE | hold-keyboard\n");
+    if (command == "close" && argc == 3)
+        return close_window(connection, screen, argv + 2);
+    std::fprintf(stderr,
+                 "usage: x_client cover X Y WIDTH HEIGHT MS | grab-key KEYCODE | hold-keyboard | close WINDOW\n");
     return 2;
 }

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "x11/destroyed_window_watch.h"
+#include "x11/lost_window_watch.h"
 
 namespace tavscr {
 
@@ -12,8 +12,12 @@ namespace {
 void end_destroyed(QWidget* widget)
 {
     auto* gone = qobject_cast<QDialog*>(widget);
-    if (!gone)
+    if (!gone) {
+        // A window of a dialog's own that is no dialog: the help window.
+        if (widget->isWindow() && qobject_cast<QDialog*>(widget->parentWidget()))
+            widget->close();
         return;
+    }
     // Those open over it end too: their event loops run inside this one's, which waits for them.
     for (QDialog* over : gone->findChildren<QDialog*>())
         if (over->isVisible())
@@ -25,8 +29,8 @@ void end_destroyed(QWidget* widget)
 
 void end_dialogs_when_destroyed(QDialog& dialog)
 {
-    const auto* watch = new DestroyedWindowWatch(&dialog);
-    QObject::connect(watch, &DestroyedWindowWatch::window_destroyed, &dialog, &end_destroyed);
+    const auto* watch = new LostWindowWatch(&dialog);
+    QObject::connect(watch, &LostWindowWatch::window_destroyed, &dialog, &end_destroyed);
 }
 
 }  // namespace tavscr

@@ -13,6 +13,7 @@
 #include "sim/animation_tick.h"
 #include "sim/creatures.h"
 #include "ui/saver/program_icon.h"
+#include "x11/lost_window_watch.h"
 
 namespace tavscr {
 
@@ -44,6 +45,9 @@ Form1::Form1(const Settings& settings, World& world, RandomSource& random, Mouse
     setFocusPolicy(Qt::StrongFocus);
 
     drawing = SaverSurface::for_window(*this, twips, this);
+    const auto* lost = new LostWindowWatch(this);
+    connect(lost, &LostWindowWatch::window_destroyed, this, &Form1::window_lost);
+    connect(lost, &LostWindowWatch::window_unmapped, this, &Form1::window_lost);
 
     grab_retry.setInterval(grab_retry_ms);
     connect(&grab_retry, &QTimer::timeout, this, &Form1::try_grab);
@@ -138,6 +142,30 @@ void Form1::size_changed()
         return;
     drawing->resize();
     bring_inside(world, surface(), random);
+}
+
+// A window that is gone from the screen takes no input, and the saver would run on unseen for ever.
+void Form1::closeEvent(QCloseEvent*)
+{
+    window_closed();
+}
+
+void Form1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        window_closed();
+    QWidget::changeEvent(event);
+}
+
+void Form1::window_lost(QWidget* window)
+{
+    if (window == this)
+        window_closed();
+}
+
+void Form1::window_closed()
+{
+    end_once();
 }
 
 void Form1::keyPressEvent(QKeyEvent*)

@@ -1,4 +1,5 @@
-// A full-screen saver window: its timer runs the tick, and the first input ends the saver.
+// A full-screen saver window: its timer runs the tick, and the first input ends the saver, as does
+// the window's loss to another client or the window system.
 #pragma once
 
 #include <QPointer>
@@ -55,6 +56,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -68,7 +71,9 @@ private:
     void moved_to(QPointF global) override;
     void wheel_turned() override;
     void size_changed() override;
+    void window_closed() override;
 
+    void window_lost(QWidget* window);
     void Timer1_tick();
     void try_grab();
     void end_once();

@@ -58,7 +58,8 @@ bool OwnWaylandSaverSurface::show()
     if (!toplevel) {
         const QString output_name = screen ? screen->name() : QString();
         toplevel = std::make_unique<FullscreenToplevel>(connection, output_name, window.windowTitle(), qt_app_id(),
-                                                        [this] { follow_toplevel(); });
+                                                        [this] { follow_toplevel(); },
+                                                        [this] { input.window_closed(); });
         SurfaceInput::attach(toplevel->surface(), this);
     }
     return true;

@@ -14,6 +14,8 @@ public:
     virtual void moved_to(QPointF global) = 0;  // in Qt's coordinates of the whole desktop
     virtual void wheel_turned() = 0;
     virtual void size_changed() = 0;  // the window has a new size, which the drawing is to follow
+    // Another client or the window system closed, unmapped, destroyed or minimised the window.
+    virtual void window_closed() = 0;
 
 protected:
     ~SaverInput() = default;

@@ -116,6 +116,12 @@ void SaverWindows::init_creatures()
 void SaverWindows::show()
 {
     shown = true;
+    if (ended) {
+        // A hidden window was closed or destroyed behind the dialog: it would never show, nor take
+        // input. The saver ends at once, from the event loop that the quit routine ends.
+        QTimer::singleShot(0, this, &SaverWindows::input_ends_saver);
+        return;
+    }
     follow_screens();  // the screens may have changed while the dialog was open
     for (const OnScreen& saver : savers)
         saver.form->show_saver();

@@ -30,6 +30,7 @@ public:
     void init_creatures();  // each world on its own window
     // Shows every window and grabs keyboard and pointer. From then on the windows follow the
     // screens: a screen that comes gets a window of its own, one that goes takes its window along.
+    // After a window lost before that, it ends the saver instead.
     void show();
 
     std::vector<Form1*> windows() const;
@@ -37,7 +38,9 @@ public:
     std::uint64_t tick_count() const;
 
 signals:
-    void input_ends_saver();  // the first key, click, wheel or movement on any window
+    // The first key, click, wheel or movement on any window, or any window closed, unmapped or
+    // minimised.
+    void input_ends_saver();
 
 private:
     // One screen's saver; the window, which draws its world, goes first.

@@ -1,6 +1,7 @@
 // The saver window: which input ends it, its timer, and ticks reaching the picture.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
@@ -96,6 +97,32 @@ TEST_F(Form1Test, TheWheelEndsTheSaverInEitherDirection)
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(&saver, &wheel);
         EXPECT_EQ(spy.count(), 1) << delta;
+    }
+}
+
+// As the window system tells them, on any platform; X11's unmaps and destructions are the end-to-end
+// tests' (closed_e2e.sh).
+TEST_F(Form1Test, AWindowClosedOrMinimisedEndsTheSaverOnce)
+{
+    const struct {
+        const char* what;
+        void (*lose)(Form1&);
+    } cases[] = {
+        {"closed", [](Form1& saver) {
+             QCloseEvent close;
+             QCoreApplication::sendEvent(saver.windowHandle(), &close);
+         }},
+        {"minimised", [](Form1& saver) { saver.setWindowState(Qt::WindowMinimized); }},
+    };
+    for (const auto& c : cases) {
+        Form1 saver{settings, world, random, rule, *QGuiApplication::primaryScreen()};
+        QSignalSpy spy(&saver, &Form1::input_ends_saver);
+        saver.show_saver();
+        c.lose(saver);
+        EXPECT_EQ(spy.count(), 1) << c.what;
+        EXPECT_FALSE(saver.Timer1->isActive()) << c.what;
+        QTest::keyPress(&saver, Qt::Key_A);
+        EXPECT_EQ(spy.count(), 1) << c.what << ", then a key";
     }
 }
 
