@@ -20,7 +20,7 @@ TEST(FullscreenToplevel, MadeBeforeItsOutputIsKnownMovesOntoItWhenItComes)
     ASSERT_TRUE(connection);
     int changes = 0;
     FullscreenToplevel toplevel(connection, QStringLiteral("OUT-2"), QStringLiteral("saver"),
-                                QStringLiteral("test"), [&changes] { ++changes; });
+                                QStringLiteral("test"), [&changes] { ++changes; }, [] {});
     const auto fullscreen_on = [&] {
         FakeCompositor::settle(connection->display());
         return compositor.surfaces().back().fullscreen_on;
