@@ -9,6 +9,7 @@
 
 #include "file_bytes.h"
 #include "profile/private_profile_fixture.h"
+#include "profile/utf16_bytes.h"
 
 namespace tavscr {
 namespace {
@@ -16,7 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::PrivateProfile;
 using testing::read_bytes;
+using testing::notepad_unicode;
 using testing::write_bytes;
+using namespace std::string_literals;
 
 constexpr std::size_t limit_bytes = std::size_t{1} * 1024 * 1024;
 
@@ -76,6 +79,51 @@ TEST_F(PrivateProfile, SaveKeepsEverythingElseByteForByte)
               "\r\n"
               "[Last]\r\n"
               "x=1");
+}
+
+TEST_F(PrivateProfile, EveryEncodingReadIsSavedInTheEncodingItCameIn)
+{
+    const struct {
+        const char* name;
+        std::string before;
+        const char* read;  // max_n before the save
+        std::string after;
+    } cases[] = {
+        {"UTF-8 with its mark, edited in place", "\xEF\xBB\xBF[Control]\r\nmax_n=007\r\n", "007",
+         "\xEF\xBB\xBF[Control]\r\nmax_n=010\r\nfission=005\r\n"},
+        {"the UTF-8 mark alone", "\xEF\xBB\xBF", "dft", "\xEF\xBB\xBF[Control]\nmax_n=010\nfission=005\n"},
+        {"Notepad's Unicode", notepad_unicode(u"; タボリン\r\n[control]\r\nMAX_N = 007\r\nx=\U0001F41B"), "007",
+         notepad_unicode(u"; タボリン\r\n[control]\r\nMAX_N = 010\r\nx=\U0001F41B\r\nfission=005\r\n")},
+        {"Notepad's Unicode without the section", notepad_unicode(u"[Other]\r\nmax_n=007"), "dft",
+         notepad_unicode(u"[Other]\r\nmax_n=007\r\n[Control]\r\nmax_n=010\r\nfission=005\r\n")},
+        {"the UTF-16LE mark alone", "\xFF\xFE", "dft", notepad_unicode(u"[Control]\nmax_n=010\nfission=005\n")},
+    };
+    for (const auto& c : cases) {
+        write_bytes(ini(), c.before);
+        EXPECT_EQ(get("max_n"), c.read) << c.name;
+        const ProfileWriteResult result = save(ini());
+        EXPECT_TRUE(result.ok) << c.name << ": " << result.reason;
+        EXPECT_EQ(read_bytes(ini()), c.after) << c.name;
+        EXPECT_EQ(get("max_n"), "010") << c.name;
+    }
+}
+
+// Appending to such a file would leave one file in two encodings.
+TEST_F(PrivateProfile, AFileWhoseEncodingCannotBeReadReadsAsMissingAndIsNeverSaved)
+{
+    const std::string cases[] = {
+        "\xFE\xFF\0[\0C\0o\0n\0t\0r\0o\0l\0]\0\n\0m\0a\0x\0_\0n\0=\x000\x000\x007"s,  // UTF-16BE
+        notepad_unicode(u"[Control]\r\nmax_n=007\r\n") + "\n",  // cut in the middle of a unit
+        notepad_unicode(u"[Control]\r\nmax_n=007\xD83D\r\n"),     // half a surrogate pair
+    };
+    for (const std::string& bytes : cases) {
+        write_bytes(ini(), bytes);
+        EXPECT_EQ(get("max_n"), "dft");
+        const ProfileWriteResult result = save(ini());
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.reason, "");
+        EXPECT_TRUE(read_bytes(ini()) == bytes) << "a file that was not read was changed";
+    }
 }
 
 TEST_F(PrivateProfile, FilesUpToTheLimitAreUsedAndLargerOnesLeftAlone)
