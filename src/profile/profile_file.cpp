@@ -18,7 +18,7 @@ constexpr const char* unreadable_encoding =
 
 struct ProfileFile::Read {
     std::filesystem::path path;
-    RegularFile file;                       // its bytes moved into text
+    RegularFile file;                       // as read: a save in place may need the old bytes back
     std::optional<TextEncoding> encoding;   // nothing when the text cannot be read
     std::string text;
 };
@@ -27,7 +27,7 @@ ProfileFile::ProfileFile(const std::filesystem::path& path, std::size_t max_byte
 {
     Read found{path, read_regular_file(path, max_bytes), std::nullopt, {}};
     if (found.file.status == RegularFile::Status::read) {
-        if (std::optional<DecodedText> decoded = decode_text(std::move(found.file.bytes))) {
+        if (std::optional<DecodedText> decoded = decode_text(found.file.bytes)) {
             found.encoding = decoded->encoding;
             found.text = std::move(decoded->text);
         }

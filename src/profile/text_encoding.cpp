@@ -153,7 +153,7 @@ std::string_view mark_of(TextEncoding encoding)
 
 }  // namespace
 
-std::optional<DecodedText> decode_text(std::string bytes)
+std::optional<DecodedText> decode_text(std::string_view bytes)
 {
     for (const Mark& mark : marks) {
         if (!bytes.starts_with(mark.bytes)) {
@@ -162,7 +162,7 @@ std::optional<DecodedText> decode_text(std::string bytes)
         if (!mark.encoding) {
             return std::nullopt;
         }
-        const std::string_view content = std::string_view(bytes).substr(mark.bytes.size());
+        const std::string_view content = bytes.substr(mark.bytes.size());
         if (*mark.encoding == TextEncoding::utf16le_with_mark) {
             std::optional<std::string> text = utf8_from_utf16le(content);
             if (!text) {
@@ -172,7 +172,7 @@ std::optional<DecodedText> decode_text(std::string bytes)
         }
         return DecodedText{*mark.encoding, std::string(content)};
     }
-    return DecodedText{TextEncoding::plain, std::move(bytes)};
+    return DecodedText{TextEncoding::plain, std::string(bytes)};
 }
 
 std::string encode_text(std::string_view text, TextEncoding encoding)

@@ -22,7 +22,7 @@ struct DecodedText {
 // Nothing when the text cannot be read: the mark of an encoding that is not read here (UTF-16BE,
 // UTF-32), or UTF-16 cut short or holding half a surrogate pair. Such a file must be left alone,
 // since a save could only append to it in an encoding of its own.
-std::optional<DecodedText> decode_text(std::string bytes);
+std::optional<DecodedText> decode_text(std::string_view bytes);
 
 // The file's bytes for text in encoding, the mark included; what decode_text read comes back byte
 // for byte.
