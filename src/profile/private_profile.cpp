@@ -35,7 +35,7 @@ ProfileWriteResult write_private_profile_strings(const std::filesystem::path& fi
     const ProfileFile old(file, max_profile_bytes);
     if (old.status() == ProfileFile::Status::unusable) {
         // Replacing a file we could not read would lose whatever else it holds.
-        return {false, old.reason()};
+        return old.refusal();
     }
     ProfileText text(old.text());
     for (const ProfileEntry& entry : entries) {

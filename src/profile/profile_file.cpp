@@ -18,7 +18,7 @@ constexpr const char* unreadable_encoding =
 
 struct ProfileFile::Read {
     std::filesystem::path path;
-    RegularFile file;                       // as read: a save in place may need the old bytes back
+    RegularFile file;                       // as read: a save may need the old bytes
     std::optional<TextEncoding> encoding;   // nothing when the text cannot be read
     std::string text;
 };
@@ -52,12 +52,12 @@ const std::string& ProfileFile::text() const
     return read->text;
 }
 
-std::string ProfileFile::reason() const
+WriteResult ProfileFile::refusal() const
 {
     if (read->file.status == RegularFile::Status::read && !read->encoding) {
-        return unreadable_encoding;
+        return {false, unreadable_encoding, SaveFailure::unreadable_encoding};
     }
-    return read->file.reason();
+    return {false, read->file.reason(), read->file.failure()};
 }
 
 WriteResult ProfileFile::save(std::string_view new_text, const FileWrites* writes) const

@@ -28,7 +28,7 @@ public:
 
     Status status() const;
     const std::string& text() const;   // the whole file's text when read (UTF-8 when it was UTF-16), else empty
-    std::string reason() const;        // why the file cannot be used; empty when it was read
+    WriteResult refusal() const;       // why a save cannot use the file; meaningless when it can
 
     // Replaces the file by new_text in the file's own encoding, so that no failure loses the old
     // bytes, refusing where the file was replaced or changed since this read; writes: the platform's

@@ -48,5 +48,18 @@ TEST_F(PrivateProfile, ASaveReadsAndKeepsWhatWindowsWritesInUnicode)
     EXPECT_EQ(system_read(L"名前", L"タボ", ini()), L"リン");
 }
 
+// The system's sharing violation reaches the user as the file being in use, not as an unreadable one.
+TEST_F(PrivateProfile, AFileAnotherProgramHoldsIsToldAsInUse)
+{
+    write_bytes(ini(), "[Control]\r\nmax_n=007\r\n");
+    const HANDLE held = ::CreateFileW(ini().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const ProfileWriteResult result = save(ini());
+    ::CloseHandle(held);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.failure, SaveFailure::in_use) << result.reason;
+    EXPECT_EQ(read_bytes(ini()), "[Control]\r\nmax_n=007\r\n");
+}
+
 }  // namespace
 }  // namespace tavscr
