@@ -14,27 +14,24 @@
 namespace tavscr {
 namespace {
 
-WriteResult failed(std::string_view what, int error)
-{
-    return {false, failure_reason(what, error)};
-}
-
 // The owner and group the new file must keep, where this process may give them.
 WriteResult keep_owner(int fd, const struct stat& old)
 {
     struct stat now {};
     if (::fstat(fd, &now) != 0)
-        return failed("cannot examine the new file", errno);
+        return failed_step("cannot examine the new file", errno);
     if (now.st_uid == old.st_uid && now.st_gid == old.st_gid)
         return {true, {}};
     if (::fchown(fd, now.st_uid == old.st_uid ? static_cast<uid_t>(-1) : old.st_uid,
                  now.st_gid == old.st_gid ? static_cast<gid_t>(-1) : old.st_gid) == 0)
         return {true, {}};
     if (errno != EPERM)
-        return failed("cannot give the new file the old one's owner and group", errno);
+        return failed_step("cannot give the new file the old one's owner and group", errno);
     if (now.st_uid != old.st_uid)
-        return {false, "the file belongs to another user, and a save may not take it over"};
-    return {false, "the file's group is not one of yours, so a new file could not keep it"};
+        return {false, "the file belongs to another user, and a save may not take it over",
+                SaveFailure::not_permitted};
+    return {false, "the file's group is not one of yours, so a new file could not keep it",
+            SaveFailure::not_permitted};
 }
 
 // Whether the name still holds what the save started from: the file read, or nothing.
@@ -42,11 +39,12 @@ WriteResult still_as_read(const std::filesystem::path& file, const struct stat* 
 {
     struct stat now {};
     if (::lstat(file.c_str(), &now) != 0)
-        return errno == ENOENT && !old ? WriteResult{true, {}} : failed("cannot examine the file", errno);
+        return errno == ENOENT && !old ? WriteResult{true, {}} : failed_step("cannot examine the file", errno);
     if (!old)
-        return {false, "another file took the name while it was being saved, and is left as it is"};
+        return {false, "another file took the name while it was being saved, and is left as it is",
+                SaveFailure::name_taken};
     if (!unchanged_since_read(*old, now))
-        return {false, changed_since_read};
+        return changed_since_read_refusal();
     return {true, {}};
 }
 
@@ -112,17 +110,17 @@ AtomicReplace::~AtomicReplace()
 WriteResult AtomicReplace::commit(std::string_view bytes, const struct stat* old, const FileWrites& writes)
 {
     if (!fd)
-        return failed(old ? "cannot create a temporary file beside it" : "cannot create the file", error);
+        return failed_step(old ? "cannot create a temporary file beside it" : "cannot create the file", error);
     if (old) {
         if (WriteResult kept = keep_owner(fd.get(), *old); !kept.ok)
             return kept;
         if (::fchmod(fd.get(), old->st_mode & 07777) != 0)
-            return failed("cannot give the new file the old one's mode", errno);
+            return failed_step("cannot give the new file the old one's mode", errno);
     }
     if (const int e = write_all(writes, fd.get(), bytes))
-        return failed("cannot write the new file", e);
+        return failed_step("cannot write the new file", e);
     if (writes.fsync(fd.get()) != 0)
-        return failed("cannot write the new file to disk", errno);
+        return failed_step("cannot write the new file to disk", errno);
     if (WriteResult unchanged = still_as_read(file, old); !unchanged.ok)
         return unchanged;
     // From here to the rename a kill leaves a named temporary file, so nothing slow comes between;
@@ -130,10 +128,10 @@ WriteResult AtomicReplace::commit(std::string_view bytes, const struct stat* old
     if (temporary.empty()) {
         const auto link = [&](const std::filesystem::path& name) { return link_in(fd.get(), name); };
         if (const int e = take_a_name(file, temporary, link))
-            return failed("cannot give the new file a name", e);
+            return failed_step("cannot give the new file a name", e);
     }
     if (::rename(temporary.c_str(), file.c_str()) != 0)
-        return failed("cannot put the new file in place of the old one", errno);
+        return failed_step("cannot put the new file in place of the old one", errno);
     temporary.clear();
     sync_folder(folder_of(file), writes);
     return {true, {}};

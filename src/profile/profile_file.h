@@ -1,4 +1,4 @@
-// A profile file read whole and saved whole, in the encoding it came in; each platform's file library reads and saves it.
+// A profile file read whole and saved whole, in the encoding it came in, through the platform's file library.
 #pragma once
 
 #include <cstddef>

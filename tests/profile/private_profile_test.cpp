@@ -10,6 +10,7 @@
 #include "file_bytes.h"
 #include "profile/private_profile_fixture.h"
 #include "profile/utf16_bytes.h"
+#include "scratch_folder.h"
 
 namespace tavscr {
 namespace {
@@ -123,6 +124,40 @@ TEST_F(PrivateProfile, AFileWhoseEncodingCannotBeReadReadsAsMissingAndIsNeverSav
         EXPECT_FALSE(result.ok);
         EXPECT_NE(result.reason, "");
         EXPECT_TRUE(read_bytes(ini()) == bytes) << "a file that was not read was changed";
+    }
+}
+
+TEST_F(PrivateProfile, EachRefusalIsToldByWhatTheUserCanDoAboutIt)
+{
+    const struct {
+        const char* name;
+        void (*make)(const fs::path& ini);
+        const char* file;  // within the scratch folder
+        SaveFailure failure;
+    } cases[] = {
+        {"a folder in the file's place", [](const fs::path& ini) { fs::create_directory(ini); }, "tavscr.ini",
+         SaveFailure::not_a_file},
+        {"text that cannot be read", [](const fs::path& ini) { write_bytes(ini, "\xFE\xFF\0["s); }, "tavscr.ini",
+         SaveFailure::unreadable_encoding},
+        {"a file over the limit",
+         [](const fs::path& ini) { write_bytes(ini, std::string(limit_bytes + 1, ';')); }, "tavscr.ini",
+         SaveFailure::too_large},
+        {"a read-only file",
+         [](const fs::path& ini) {
+             write_bytes(ini, "[Control]\n");
+             fs::permissions(ini, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         "tavscr.ini", SaveFailure::read_only_file},
+        {"no folder for the file", [](const fs::path&) {}, "missing/tavscr.ini", SaveFailure::no_folder},
+    };
+    for (const auto& c : cases) {
+        const testing::ScratchFolder folder;
+        c.make(folder.path() / "tavscr.ini");
+        const ProfileWriteResult result = save(folder.path() / c.file);
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_EQ(result.failure, c.failure) << c.name << ": " << result.reason;
+        std::error_code ignored;  // lets the scratch folder's removal take a read-only file on Windows
+        fs::permissions(folder.path() / "tavscr.ini", fs::perms::owner_all, ignored);
     }
 }
 
