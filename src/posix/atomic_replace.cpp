@@ -41,8 +41,7 @@ WriteResult still_as_read(const std::filesystem::path& file, const struct stat* 
     if (::lstat(file.c_str(), &now) != 0)
         return errno == ENOENT && !old ? WriteResult{true, {}} : failed_step("cannot examine the file", errno);
     if (!old)
-        return {false, "another file took the name while it was being saved, and is left as it is",
-                SaveFailure::name_taken};
+        return name_taken_refusal();
     if (!unchanged_since_read(*old, now))
         return changed_since_read_refusal();
     return {true, {}};

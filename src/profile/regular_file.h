@@ -38,6 +38,13 @@ inline WriteResult changed_since_read_refusal()
     return {false, changed_since_read, SaveFailure::changed_by_another_program};
 }
 
+// A save's refusal to replace a file that another program made where there was none.
+inline WriteResult name_taken_refusal()
+{
+    return {false, "another file took the name while it was being saved, and is left as it is",
+            SaveFailure::name_taken};
+}
+
 // At most max_bytes are read; a larger file is too_large and none of it is kept. A FIFO, a device
 // or a folder is not_regular and is never waited on. Each platform's file library implements it.
 RegularFile read_regular_file(const std::filesystem::path& path, std::size_t max_bytes);

@@ -55,9 +55,6 @@ private:
     DWORD error = ERROR_SUCCESS;
 };
 
-const WriteResult name_taken{false, "another file took the name while it was being saved, and is left as it is",
-                             SaveFailure::name_taken};
-
 // The new file takes the old one's name by a rename, the one step a kill cannot split (ReplaceFileW
 // under Wine moves the old file away first), so it is given the old one's attributes and security first.
 bool keep_attributes(HANDLE temporary, DWORD old_attributes)
@@ -100,7 +97,7 @@ WriteResult still_as_read(const std::filesystem::path& file, const BY_HANDLE_FIL
     if (error != ERROR_SUCCESS)
         return failed_step("cannot examine the file", error);
     if (!old)
-        return name_taken;
+        return name_taken_refusal();
     if (!unchanged_since_read(*old, now))
         return changed_since_read_refusal();
     return {true, {}};
@@ -113,9 +110,9 @@ WriteResult put_in_place(const std::filesystem::path& file, Temporary& temporary
     if (!::MoveFileExW(temporary.path().c_str(), file.c_str(), flags)) {
         const DWORD error = ::GetLastError();
         if (!replacing && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS))
-            return name_taken;
+            return name_taken_refusal();
         return failed_step(replacing ? "cannot put the new file in place of the old one" : "cannot create the file",
-                      error);
+                           error);
     }
     temporary.taken();
     return {true, {}};

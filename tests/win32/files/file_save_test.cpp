@@ -91,7 +91,8 @@ TEST_F(FileSave, AFullDiskIsToldAsOneWithTheSystemsWordsInTheReason)
     const ProfileWriteResult result = save(with([](FaultyWrites& w) { w.room = 0; }));
     EXPECT_EQ(result.failure, SaveFailure::disk_full) << result.reason;
     // Windows says "There is not enough space on the disk", Wine "Disk full".
-    EXPECT_TRUE(result.reason.find("space") != std::string::npos || result.reason.find("Disk full") != std::string::npos)
+    EXPECT_TRUE(result.reason.find("space") != std::string::npos ||
+                result.reason.find("Disk full") != std::string::npos)
         << result.reason;
 }
 
