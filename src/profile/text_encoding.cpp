@@ -2,7 +2,6 @@
 #include "profile/text_encoding.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <utility>
 
 namespace tavscr {
