@@ -1,15 +1,18 @@
-// Fuzzes the ini edit: any file bytes, section, keys and values; checks read-back and untouched lines.
+// Fuzzes the ini read and edit: any file bytes, decoded as a read does, section, keys and values; checks
+// read-back, untouched lines and that the file saved can be read again.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "profile/profile_text.h"
+#include "profile/text_encoding.h"
 
 namespace {
 
@@ -103,7 +106,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string key = input.ConsumeRandomLengthString(256);
         edits.push_back({std::move(key), input.ConsumeRandomLengthString(256)});
     }
-    tavscr::ProfileText text(input.ConsumeRemainingBytesAsString());
+    const std::string file = input.ConsumeRemainingBytesAsString();
+    const std::optional<tavscr::DecodedText> decoded = tavscr::decode_text(file);
+    if (!decoded) {
+        return 0;  // a read refuses the file, and so does a save
+    }
+    require(tavscr::encode_text(decoded->text, decoded->encoding) == file, "a file read and saved unedited changed");
+    tavscr::ProfileText text(decoded->text);
 
     const bool names_ok = section_round_trips(section) &&
                           std::all_of(edits.begin(), edits.end(),
@@ -118,6 +127,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             require(text.value(section, edit.key) == read_form(edit.value), "a value read back otherwise");
         }
     }
+    const std::optional<tavscr::DecodedText> saved =
+        tavscr::decode_text(tavscr::encode_text(text.bytes(), decoded->encoding));
+    require(saved.has_value(), "a save wrote a file that cannot be read again");
+    // Only UTF-16 spells bytes that are not UTF-8 otherwise, as replacement characters.
+    require(decoded->encoding == tavscr::TextEncoding::utf16le_with_mark || saved->text == text.bytes(),
+            "a saved file reads back otherwise");
     if (!names_ok) {
         return 0;  // such a name may stand for another key of the file
     }

@@ -15,23 +15,16 @@
 namespace tavscr {
 namespace {
 
-WriteResult failed(std::string_view what, int error)
-{
-    return {false, failure_reason(what, error)};
-}
-
-constexpr const char* name_taken = "another file took the name while it was being saved, and is left as it is";
-
 // Whether the name still holds what the save started from: the file read, or nothing.
 WriteResult still_as_read(const std::filesystem::path& file, const struct stat* old)
 {
     struct stat now {};
     if (::lstat(file.c_str(), &now) != 0)
-        return errno == ENOENT && !old ? WriteResult{true, {}} : failed("cannot examine the file", errno);
+        return errno == ENOENT && !old ? WriteResult{true, {}} : failed_step("cannot examine the file", errno);
     if (!old)
-        return {false, name_taken};
+        return name_taken_refusal();
     if (!unchanged_since_read(*old, now))
-        return {false, changed_since_read};
+        return changed_since_read_refusal();
     return {true, {}};
 }
 
@@ -108,11 +101,11 @@ bool AtomicReplace::inherit(const struct stat& old, const FileWrites& writes)
 WriteResult AtomicReplace::commit(std::string_view bytes, const struct stat* old, const FileWrites& writes)
 {
     if (!fd)
-        return failed(old ? "cannot create a temporary file beside it" : "cannot create the file", error);
+        return failed_step(old ? "cannot create a temporary file beside it" : "cannot create the file", error);
     if (const int e = write_all(writes, fd.get(), bytes))
-        return failed("cannot write the new file", e);
+        return failed_step("cannot write the new file", e);
     if (writes.fsync(fd.get()) != 0)
-        return failed("cannot write the new file to disk", errno);
+        return failed_step("cannot write the new file to disk", errno);
     if (WriteResult unchanged = still_as_read(file, old); !unchanged.ok)
         return unchanged;
     // From here to the rename a kill leaves a named temporary file, so nothing slow comes between;
@@ -120,7 +113,7 @@ WriteResult AtomicReplace::commit(std::string_view bytes, const struct stat* old
     if (temporary.empty()) {
         const auto link = [&](const std::filesystem::path& name) { return link_in(fd.get(), name); };
         if (const int e = take_a_name(file, temporary, link))
-            return failed("cannot give the new file a name", e);
+            return failed_step("cannot give the new file a name", e);
     }
     if (WriteResult taken = take_the_name(old, writes); !taken.ok)
         return taken;
@@ -138,9 +131,9 @@ WriteResult AtomicReplace::take_the_name(const struct stat* old, const FileWrite
         return old ? check_swapped_out(*old, writes) : named();
     // EEXIST: a file took the name that a new one was to have; ENOENT: the old file has gone.
     if (errno == EEXIST || errno == ENOENT)
-        return {false, old ? changed_since_read : name_taken};
+        return old ? changed_since_read_refusal() : name_taken_refusal();
     if ((errno != EINVAL && errno != ENOSYS) || writes.rename(temporary.c_str(), file.c_str(), 0) != 0)
-        return failed("cannot put the new file in place of the old one", errno);
+        return failed_step("cannot put the new file in place of the old one", errno);
     return named();
 }
 
@@ -152,11 +145,11 @@ WriteResult AtomicReplace::check_swapped_out(const struct stat& old, const FileW
         return named();
     }
     if (writes.rename(temporary.c_str(), file.c_str(), RENAME_EXCHANGE) == 0)
-        return {false, changed_since_read};  // theirs is back; the new file goes with the temporary name
+        return changed_since_read_refusal();  // theirs is back; the new file goes with the temporary name
     const std::string kept = temporary.string();
     temporary.clear();  // the name holds the other program's file, which must not go
-    return {false, failure_reason("the file was replaced while it was being saved, and the other version "
-                                  "could not be put back; it is kept as " + kept, errno)};
+    return {false, "the file was replaced while it was being saved, and the other version could not be put back; "
+                   "it is kept as " + kept, SaveFailure::changed_by_another_program};
 }
 
 WriteResult AtomicReplace::named()

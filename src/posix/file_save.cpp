@@ -26,14 +26,14 @@ WriteResult save_file(const std::filesystem::path& file, std::string_view bytes,
         if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
             char octal[8];
             std::snprintf(octal, sizeof octal, "%04o", static_cast<unsigned>(mode & 07777));
-            return {false, std::string("the file is read-only (mode ") + octal + ")"};
+            return {false, std::string("the file is read-only (mode ") + octal + ")", SaveFailure::read_only_file};
         }
         if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
-            return {false, failure_reason("no permission to write the file", errno)};
+            return failed_step("no permission to write the file", errno);
     }
     const LinkTarget target = link_target(file);
-    if (!target.refusal.empty())
-        return {false, target.refusal};
+    if (target.refusal)
+        return *target.refusal;
     remove_stale_temporaries(target.file);
     AtomicReplace replacement(target.file, replacing, writes);
     if (!replacing)

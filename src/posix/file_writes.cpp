@@ -72,9 +72,9 @@ int write_all(const FileWrites& writes, int fd, std::string_view bytes, off_t of
     return 0;
 }
 
-std::string failure_reason(std::string_view what, int error)
+WriteResult failed_step(std::string_view what, int error)
 {
-    return std::string(what) + ": " + std::generic_category().message(error);
+    return failed_step(what, std::error_code(error, std::generic_category()));
 }
 
 }  // namespace tavscr

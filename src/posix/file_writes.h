@@ -34,7 +34,7 @@ public:
 // an error number, 0 when all were written.
 int write_all(const FileWrites& writes, int fd, std::string_view bytes, off_t offset = 0);
 
-// "what: the system's reason" for an error number.
-std::string failure_reason(std::string_view what, int error);
+// The failure of a step, "what: the system's reason", for an error number.
+WriteResult failed_step(std::string_view what, int error);
 
 }  // namespace tavscr

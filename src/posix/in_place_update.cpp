@@ -39,16 +39,16 @@ WriteResult update_in_place(const std::filesystem::path& file, std::string_view 
 {
     const FileDescriptor fd(::open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd)
-        return {false, failure_reason("cannot open the file to write it", errno)};
+        return failed_step("cannot open the file to write it", errno);
     struct stat now {};
     if (::fstat(fd.get(), &now) != 0 || !unchanged_since_read(*old.info, now))
-        return {false, changed_since_read};
+        return changed_since_read_refusal();
 
     const off_t old_size = static_cast<off_t>(old.bytes.size());
     if (static_cast<off_t>(bytes.size()) > old_size) {
         if (const int e = make_room(writes, fd.get(), bytes, old_size)) {
             ::ftruncate(fd.get(), old_size);  // an allocation cut short may have grown the file
-            return {false, failure_reason("no room for the longer file", e)};
+            return failed_step("no room for the longer file", e);
         }
     }
     const int e = write_contents(writes, fd.get(), bytes);
@@ -56,9 +56,9 @@ WriteResult update_in_place(const std::filesystem::path& file, std::string_view 
         return {true, {}};
     // The room for the old bytes exists, so putting them back can only fail with the device.
     const bool restored = write_contents(writes, fd.get(), old.bytes) == 0;
-    return {false, failure_reason(restored ? "cannot write the file (its old contents were put back)"
-                                           : "cannot write the file, nor put its old contents back",
-                                  e)};
+    return failed_step(restored ? "cannot write the file (its old contents were put back)"
+                                : "cannot write the file, nor put its old contents back",
+                       e);
 }
 
 }  // namespace tavscr

@@ -31,7 +31,10 @@ LinkTarget link_target(const std::filesystem::path& file)
             if (links == 0 || (errno != ENOENT && errno != ENOTDIR))
                 return {at, {}};  // no link: what the save finds there is its own to report
             if (!is_folder(folder_of(at)))
-                return {{}, "the link points into a folder that does not exist (" + at.parent_path().string() + ")"};
+                return {{}, WriteResult{false,
+                                        "the link points into a folder that does not exist (" +
+                                            at.parent_path().string() + ")",
+                                        SaveFailure::no_folder}};
             return {at, {}};
         }
         if (!S_ISLNK(info.st_mode))
@@ -39,10 +42,10 @@ LinkTarget link_target(const std::filesystem::path& file)
         std::error_code error;
         const std::filesystem::path next = std::filesystem::read_symlink(at, error);
         if (error)
-            return {{}, failure_reason("cannot read the link", error.value())};
+            return {{}, failed_step("cannot read the link", error)};
         at = next.is_absolute() ? next : at.parent_path() / next;
     }
-    return {{}, failure_reason("cannot follow the link", ELOOP)};
+    return {{}, failed_step("cannot follow the link", ELOOP)};
 }
 
 }  // namespace tavscr

@@ -2,13 +2,15 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
+#include <optional>
+
+#include "profile/write_result.h"
 
 namespace tavscr {
 
 struct LinkTarget {
-    std::filesystem::path file;  // the path to write, when refusal is empty
-    std::string refusal;         // why no save may follow the link, for the user
+    std::filesystem::path file;           // the path to write, when there is no refusal
+    std::optional<WriteResult> refusal;  // why no save may follow the link
 };
 
 // file itself when it is not a link; else where its chain of links ends, each relative target

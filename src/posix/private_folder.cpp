@@ -17,16 +17,16 @@ WriteResult create_private_folder(const std::filesystem::path& folder)
     if (::stat(folder.c_str(), &info) == 0) {
         if (S_ISDIR(info.st_mode))
             return {true, {}};
-        return {false, folder.string() + " is not a folder"};
+        return {false, folder.string() + " is not a folder", SaveFailure::not_a_folder};
     }
     if (errno != ENOENT)
-        return {false, failure_reason("cannot reach the folder " + folder.string(), errno)};
+        return failed_step("cannot reach the folder " + folder.string(), errno);
     if (folder.parent_path() != folder) {
         if (WriteResult above = create_private_folder(folder.parent_path()); !above.ok)
             return above;
     }
     if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST)
-        return {false, failure_reason("cannot create the folder " + folder.string(), errno)};
+        return failed_step("cannot create the folder " + folder.string(), errno);
     return {true, {}};
 }
 

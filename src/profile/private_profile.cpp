@@ -21,7 +21,7 @@ std::string get_private_profile_string(std::string_view section, std::string_vie
     const ProfileFile contents(file, max_profile_bytes);
     std::string result(default_text);
     if (contents.status() == ProfileFile::Status::read) {
-        result = ProfileText(contents.bytes()).value(section, key).value_or(result);
+        result = ProfileText(contents.text()).value(section, key).value_or(result);
     }
     result.resize(std::min(result.size(), size > 0 ? size - 1 : 0));
     return result;
@@ -35,9 +35,9 @@ ProfileWriteResult write_private_profile_strings(const std::filesystem::path& fi
     const ProfileFile old(file, max_profile_bytes);
     if (old.status() == ProfileFile::Status::unusable) {
         // Replacing a file we could not read would lose whatever else it holds.
-        return {false, old.reason()};
+        return old.refusal();
     }
-    ProfileText text(old.bytes());
+    ProfileText text(old.text());
     for (const ProfileEntry& entry : entries) {
         text.set_value(section, entry.key, entry.value);
     }

@@ -1,48 +1,69 @@
-// A profile file: read as a regular file, saved through the platform's save_file.
+// A profile file: read as a regular file and decoded, saved in its own encoding through the platform's save_file.
 #include "profile/profile_file.h"
+
+#include <optional>
+#include <utility>
 
 #include "profile/file_save.h"
 #include "profile/regular_file.h"
+#include "profile/text_encoding.h"
 
 namespace tavscr {
+namespace {
+
+constexpr const char* unreadable_encoding =
+    "the file's text is in an encoding that cannot be read (UTF-16 big-endian or UTF-32), or cut short";
+
+}  // namespace
 
 struct ProfileFile::Read {
     std::filesystem::path path;
-    RegularFile file;
+    RegularFile file;                       // as read: a save may need the old bytes
+    std::optional<TextEncoding> encoding;   // nothing when the text cannot be read
+    std::string text;
 };
 
 ProfileFile::ProfileFile(const std::filesystem::path& path, std::size_t max_bytes)
-    : read(std::make_unique<const Read>(Read{path, read_regular_file(path, max_bytes)}))
 {
+    Read found{path, read_regular_file(path, max_bytes), std::nullopt, {}};
+    if (found.file.status == RegularFile::Status::read) {
+        if (std::optional<DecodedText> decoded = decode_text(found.file.bytes)) {
+            found.encoding = decoded->encoding;
+            found.text = std::move(decoded->text);
+        }
+    } else if (found.file.status == RegularFile::Status::missing) {
+        found.encoding = TextEncoding::plain;  // what a new file is written in
+    }
+    read = std::make_unique<const Read>(std::move(found));
 }
 
 ProfileFile::~ProfileFile() = default;
 
 ProfileFile::Status ProfileFile::status() const
 {
-    switch (read->file.status) {
-    case RegularFile::Status::read:
-        return Status::read;
-    case RegularFile::Status::missing:
-        return Status::missing;
-    default:
+    if (!read->encoding) {
         return Status::unusable;
     }
+    return read->file.status == RegularFile::Status::read ? Status::read : Status::missing;
 }
 
-const std::string& ProfileFile::bytes() const
+const std::string& ProfileFile::text() const
 {
-    return read->file.bytes;
+    return read->text;
 }
 
-std::string ProfileFile::reason() const
+WriteResult ProfileFile::refusal() const
 {
-    return read->file.reason();
+    if (read->file.status == RegularFile::Status::read && !read->encoding) {
+        return {false, unreadable_encoding, SaveFailure::unreadable_encoding};
+    }
+    return {false, read->file.reason(), read->file.failure()};
 }
 
-WriteResult ProfileFile::save(std::string_view new_bytes, const FileWrites* writes) const
+WriteResult ProfileFile::save(std::string_view new_text, const FileWrites* writes) const
 {
-    return save_file(read->path, new_bytes, read->file, writes ? *writes : system_file_writes());
+    return save_file(read->path, encode_text(new_text, read->encoding.value_or(TextEncoding::plain)), read->file,
+                     writes ? *writes : system_file_writes());
 }
 
 }  // namespace tavscr

@@ -10,14 +10,6 @@ namespace {
 
 constexpr std::string_view blanks = " \t\r\f\v";
 
-// Editors that write UTF-8 may put a byte-order mark first; it belongs to no line.
-constexpr std::string_view utf8_bom = "\xEF\xBB\xBF";
-
-std::size_t text_start(std::string_view text)
-{
-    return text.starts_with(utf8_bom) ? utf8_bom.size() : 0;
-}
-
 struct Line {
     std::size_t begin = 0;
     std::size_t content_end = 0;  // before the line ending
@@ -27,7 +19,7 @@ struct Line {
 std::vector<Line> split_lines(std::string_view text)
 {
     std::vector<Line> lines;
-    std::size_t begin = text_start(text);
+    std::size_t begin = 0;
     while (begin < text.size()) {
         const std::size_t newline = text.find('\n', begin);
         if (newline == std::string_view::npos) {
@@ -204,7 +196,7 @@ void ProfileText::set_value(std::string_view section, std::string_view key, std:
         text.insert(line.end, entry);
         return;
     }
-    if (text.size() > text_start(text) && text.back() != '\n') {
+    if (!text.empty() && text.back() != '\n') {
         text += eol;
     }
     text += "[" + std::string(section) + "]" + eol + entry;

@@ -1,4 +1,4 @@
-// An ini file's bytes, searched and edited in memory; everything not touched stays byte for byte.
+// An ini file's text, without its byte order mark, searched and edited in memory; the rest stays byte for byte.
 #pragma once
 
 #include <optional>

@@ -99,7 +99,8 @@ TEST_F(FileSave, AChainOfFortyLinksIsFollowedAndOneMoreRefused)
             EXPECT_TRUE(result.ok) << result.reason;
             EXPECT_EQ(read_bytes(dir() / "kept.ini"), saved_text(""));
         } else {
-            EXPECT_NE(target.refusal.find("symbolic links"), std::string::npos) << target.refusal;
+            ASSERT_TRUE(target.refusal);
+            EXPECT_EQ(target.refusal->failure, SaveFailure::link_loop) << target.refusal->reason;
             EXPECT_FALSE(result.ok);
             EXPECT_FALSE(fs::exists(dir() / "kept.ini"));
         }

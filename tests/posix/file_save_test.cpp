@@ -75,7 +75,9 @@ TEST_F(FileSave, TheReasonNamesTheSystemsError)
 {
     write_bytes(ini(), old_bytes);
     const FaultyWrites writes = faults[0].writes;
-    EXPECT_NE(save(ini(), writes).reason.find("No space left on device"), std::string::npos);
+    const ProfileWriteResult result = save(ini(), writes);
+    EXPECT_NE(result.reason.find("No space left on device"), std::string::npos);
+    EXPECT_EQ(result.failure, SaveFailure::disk_full);
 }
 
 // A read-only folder: the save writes the file in place, and a failure puts the old bytes back.

@@ -63,14 +63,6 @@ TEST(ProfileTextValue, KeysBeforeAnySectionBelongToNone)
     EXPECT_EQ(text.value("Control", "fission"), "4");
 }
 
-TEST(ProfileTextValue, AByteOrderMarkIsNoPartOfTheFirstLine)
-{
-    EXPECT_EQ(ProfileText("\xEF\xBB\xBF[Control]\r\nmax_n=7\r\n").value("Control", "max_n"), "7");
-    EXPECT_EQ(ProfileText("\xEF\xBB\xBFmax_n=3\r\n[Control]\r\n").value("Control", "max_n"), std::nullopt);
-    // Only at the very start: anywhere else it is a byte of its line.
-    EXPECT_EQ(ProfileText("\n\xEF\xBB\xBF[Control]\nmax_n=7\n").value("Control", "max_n"), std::nullopt);
-}
-
 struct EditCase {
     const char* name;
     std::string before;
@@ -103,10 +95,6 @@ TEST(ProfileTextSetValue, EditsOnlyWhatItMust)
         {"an empty text becomes a new file", "", "max_n", "7", "[Control]\nmax_n=7\n"},
         {"a line break in the value cannot split the entry", "", "max_n", "7\n[Evil]",
          "[Control]\nmax_n=7\n"},
-        {"a byte-order mark stays before the section edited in place",
-         "\xEF\xBB\xBF[Control]\r\nmax_n=1\r\n", "max_n", "7", "\xEF\xBB\xBF[Control]\r\nmax_n=7\r\n"},
-        {"a byte-order mark alone gets the section after it", "\xEF\xBB\xBF", "max_n", "7",
-         "\xEF\xBB\xBF[Control]\nmax_n=7\n"},
     };
     for (const EditCase& c : cases) {
         ProfileText text(c.before);

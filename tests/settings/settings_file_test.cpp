@@ -225,6 +225,7 @@ TEST_F(SettingsFile, FailedSaveTellsWhy)
         const ProfileWriteResult result = write_settings(Settings{}, file);
         EXPECT_FALSE(result.ok) << file;
         EXPECT_NE(result.reason.find("folder"), std::string::npos) << result.reason;
+        EXPECT_EQ(result.failure, SaveFailure::not_a_folder) << result.reason;
     }
 }
 

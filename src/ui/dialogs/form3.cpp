@@ -122,14 +122,15 @@ void Form3::confirm_click()
 {
     const ProfileWriteResult written = write_settings(context.settings, context.ini_path);
     if (!written.ok)
-        report_failed_save(written.reason);
+        report_failed_save(written.failure);
     accept();
 }
 
-void Form3::report_failed_save(const std::string& reason)
+void Form3::report_failed_save(SaveFailure failure)
 {
     const QString file = QDir::toNativeSeparators(to_qstring(context.ini_path));
-    QMessageBox::warning(this, windowTitle(), from_utf8(save_failure_message).arg(file, QString::fromStdString(reason)));
+    QMessageBox::warning(this, windowTitle(),
+                         from_utf8(save_failure_message).arg(file, from_utf8(failure_text(failure))));
 }
 
 void Form3::keyPressEvent(QKeyEvent* event)

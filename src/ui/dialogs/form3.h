@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialog/form3_model.h"
+#include "profile/write_result.h"
 #include "ui/dialogs/form3_controls.h"
 
 namespace tavscr {
@@ -45,7 +46,7 @@ private:
     void help_click();
     void about_click();
     void confirm_click();
-    void report_failed_save(const std::string& reason);
+    void report_failed_save(SaveFailure failure);
 
     DialogContext context;
     Form3Model model;

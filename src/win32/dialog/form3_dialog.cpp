@@ -304,14 +304,15 @@ void Form3Dialog::confirm()
 {
     const ProfileWriteResult written = write_settings(context.settings, context.ini_path);
     if (!written.ok)
-        report_failed_save(written.reason);
+        report_failed_save(written.failure);
     closing = true;
     EndDialog(window, IDOK);
 }
 
-void Form3Dialog::report_failed_save(const std::string& reason)
+void Form3Dialog::report_failed_save(SaveFailure failure)
 {
-    const std::string text = fill_placeholders(save_failure_message, {utf8_of(context.ini_path), reason});
+    const std::string text =
+        fill_placeholders(save_failure_message, {utf8_of(context.ini_path), failure_text(failure)});
     MessageBoxW(window, wide_from_utf8(text).c_str(), wide_from_utf8(form3_window.caption).c_str(),
                 MB_OK | MB_ICONWARNING);
 }

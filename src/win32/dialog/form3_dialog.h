@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialog/form3_model.h"
+#include "profile/write_result.h"
 #include "win32/dialog/gdi_object.h"
 #include "win32/dialog/help_window.h"
 #include "win32/dialog/layout_windows.h"
@@ -44,7 +45,7 @@ private:
     void command(int id, WORD code, HWND from);
     void carry_out(Request request);
     void confirm();
-    void report_failed_save(const std::string& reason);
+    void report_failed_save(SaveFailure failure);
     void close_unsaved();
     INT_PTR static_colours(HWND control, HDC dc);
     void focus_lost(HWND bar);

@@ -55,13 +55,6 @@ private:
     DWORD error = ERROR_SUCCESS;
 };
 
-constexpr const char* name_taken = "another file took the name while it was being saved, and is left as it is";
-
-WriteResult failed(std::string_view what, DWORD error)
-{
-    return {false, failure_reason(what, error)};
-}
-
 // The new file takes the old one's name by a rename, the one step a kill cannot split (ReplaceFileW
 // under Wine moves the old file away first), so it is given the old one's attributes and security first.
 bool keep_attributes(HANDLE temporary, DWORD old_attributes)
@@ -102,11 +95,11 @@ WriteResult still_as_read(const std::filesystem::path& file, const BY_HANDLE_FIL
     if (error == ERROR_FILE_NOT_FOUND && !old)
         return {true, {}};
     if (error != ERROR_SUCCESS)
-        return failed("cannot examine the file", error);
+        return failed_step("cannot examine the file", error);
     if (!old)
-        return {false, name_taken};
+        return name_taken_refusal();
     if (!unchanged_since_read(*old, now))
-        return {false, changed_since_read};
+        return changed_since_read_refusal();
     return {true, {}};
 }
 
@@ -117,9 +110,9 @@ WriteResult put_in_place(const std::filesystem::path& file, Temporary& temporary
     if (!::MoveFileExW(temporary.path().c_str(), file.c_str(), flags)) {
         const DWORD error = ::GetLastError();
         if (!replacing && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS))
-            return {false, name_taken};
-        return failed(replacing ? "cannot put the new file in place of the old one" : "cannot create the file",
-                      error);
+            return name_taken_refusal();
+        return failed_step(replacing ? "cannot put the new file in place of the old one" : "cannot create the file",
+                           error);
     }
     temporary.taken();
     return {true, {}};
@@ -133,19 +126,19 @@ WriteResult save_file(const std::filesystem::path& file, std::string_view bytes,
 {
     const bool replacing = old.status == RegularFile::Status::read;
     if (replacing && (old.info->dwFileAttributes & FILE_ATTRIBUTE_READONLY))
-        return {false, "the file is read-only (its read-only attribute is set)"};
+        return {false, "the file is read-only (its read-only attribute is set)", SaveFailure::read_only_file};
     remove_stale_temporaries(file);
     Temporary temporary(file);
     if (const DWORD error = temporary.creation_error())
-        return failed(replacing ? "cannot create a temporary file beside it" : "cannot create the file", error);
+        return failed_step(replacing ? "cannot create a temporary file beside it" : "cannot create the file", error);
     if (replacing && !keep_attributes(temporary.get(), old.info->dwFileAttributes))
-        return failed("cannot give the new file the old one's attributes", ::GetLastError());
+        return failed_step("cannot give the new file the old one's attributes", ::GetLastError());
     if (const DWORD error = replacing ? keep_security(temporary.get(), file) : ERROR_SUCCESS)
-        return failed("cannot give the new file the old one's access rights", error);
+        return failed_step("cannot give the new file the old one's access rights", error);
     if (const DWORD error = write_all(writes, temporary.get(), bytes))
-        return failed("cannot write the new file", error);
+        return failed_step("cannot write the new file", error);
     if (!writes.flush(temporary.get()))
-        return failed("cannot write the new file to disk", ::GetLastError());
+        return failed_step("cannot write the new file to disk", ::GetLastError());
     if (WriteResult unchanged = still_as_read(file, replacing ? old.info.get() : nullptr); !unchanged.ok)
         return unchanged;
     // Closed for the rename; from here to it a kill leaves the temporary file, which the next save removes.

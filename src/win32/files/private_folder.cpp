@@ -15,11 +15,11 @@ WriteResult create_private_folder(const std::filesystem::path& folder)
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
             return {true, {}};
-        return {false, utf8_of(folder) + " is not a folder"};
+        return {false, utf8_of(folder) + " is not a folder", SaveFailure::not_a_folder};
     }
     const DWORD error = ::GetLastError();
     if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
-        return {false, failure_reason("cannot reach the folder " + utf8_of(folder), error)};
+        return failed_step("cannot reach the folder " + utf8_of(folder), error);
     if (folder.parent_path() != folder) {
         if (WriteResult above = create_private_folder(folder.parent_path()); !above.ok)
             return above;
@@ -29,7 +29,7 @@ WriteResult create_private_folder(const std::filesystem::path& folder)
     const DWORD creation_error = ::GetLastError();
     if (creation_error == ERROR_ALREADY_EXISTS)
         return {true, {}};  // made by another save in between
-    return {false, failure_reason("cannot create the folder " + utf8_of(folder), creation_error)};
+    return failed_step("cannot create the folder " + utf8_of(folder), creation_error);
 }
 
 }  // namespace tavscr

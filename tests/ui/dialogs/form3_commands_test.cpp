@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <QWindow>
@@ -95,6 +96,9 @@ TEST_F(Form3Test, AFailedSaveNamesTheFileAndTheReasonThenClosesAllTheSame)
         EXPECT_TRUE(message.contains(to_qstring(path))) << message.toStdString();
         EXPECT_TRUE(message.contains(QStringLiteral("理由: ")) && !message.contains(QStringLiteral("理由: \n")))
             << message.toStdString();
+        // The dialog's own words, never the system's English.
+        const QString reason = message.section(QStringLiteral("理由: "), 1).section(u'\n', 0, 0);
+        EXPECT_FALSE(reason.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << message.toStdString();
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_EQ(settings.timer_int, 33);
     }

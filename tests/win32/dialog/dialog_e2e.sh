@@ -128,6 +128,7 @@ wait_until eval "wine_program '$PROBE' message >'$WORK/message' 2>>'$WORK/stderr
 cat "$WORK/message"
 grep -q "動作環境を保存できませんでした" "$WORK/message" || fail "the message is not the dialog's"
 grep -q 'ファイル: [A-Z]:\\.*\\tavscr\.ini' "$WORK/message" || fail "the message names no file"
+grep -q '理由: ファイルが読み取り専用になっています' "$WORK/message" || fail "the reason is not in the dialog's words"
 xdotool key Return
 end_saver
 cmp -s "$WORK/tavscr.ini" "$WORK/saved.ini" || fail "a refused save changed the file"

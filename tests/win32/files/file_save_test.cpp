@@ -85,13 +85,15 @@ TEST_F(FileSave, AFailedWriteLeavesTheOldFileAndNoTemporary)
     }
 }
 
-TEST_F(FileSave, AFullDiskIsNamedInTheSystemsWords)
+TEST_F(FileSave, AFullDiskIsToldAsOneWithTheSystemsWordsInTheReason)
 {
     write_bytes(ini(), old_bytes);
-    const std::string reason = save(with([](FaultyWrites& w) { w.room = 0; })).reason;
+    const ProfileWriteResult result = save(with([](FaultyWrites& w) { w.room = 0; }));
+    EXPECT_EQ(result.failure, SaveFailure::disk_full) << result.reason;
     // Windows says "There is not enough space on the disk", Wine "Disk full".
-    EXPECT_TRUE(reason.find("space") != std::string::npos || reason.find("Disk full") != std::string::npos)
-        << reason;
+    EXPECT_TRUE(result.reason.find("space") != std::string::npos ||
+                result.reason.find("Disk full") != std::string::npos)
+        << result.reason;
 }
 
 TEST_F(FileSave, AReadOnlyFileIsRefusedAndKept)
