@@ -140,8 +140,8 @@ int wmain(int argc, wchar_t** argv)
     if (!covers_client(host, child))
         fail("the preview does not cover the host's client area");
 
-    // Smaller, then larger than at the start.
-    for (const SIZE size : {SIZE{220, 170}, SIZE{500, 400}}) {
+    // Smaller, then larger than at the start, then the width alone, then the height alone.
+    for (const SIZE size : {SIZE{220, 170}, SIZE{500, 400}, SIZE{380, 400}, SIZE{380, 290}}) {
         SetWindowPos(host, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
         pump_until([&] { return covers_client(host, child); }, change_ms);
         report_size("resized", host, child);
