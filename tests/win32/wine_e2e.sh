@@ -12,6 +12,12 @@ export POLL_SECONDS=60
 # Runs a Windows program of this prefix on this X server.
 wine_program() { WINE_DISPLAY=$DISPLAY "$WINE_TESTS/wine_run.sh" "$PREFIX" "$@"; }
 saver() { wine_program "$WORK/tavscr.scr" "$@"; }
+# The same for at most the seconds given; after them the program is ended and the exit code is 124.
+wine_program_within() {
+    local seconds=$1
+    shift
+    WINE_DISPLAY=$DISPLAY timeout "$seconds" "$WINE_TESTS/wine_run.sh" "$PREFIX" "$@"
+}
 
 # Wine draws through the display that its prefix's services started with, and a prefix is made
 # without one: they stop, to start anew under this X server with the next program. Called again

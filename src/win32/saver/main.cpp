@@ -10,6 +10,7 @@
 #include "win32/files/windows_program_paths.h"
 #include "win32/saver/dialog_owner.h"
 #include "win32/saver/preview_run.h"
+#include "win32/saver/settings_alone.h"
 #include "win32/saver/windows_command_line.h"
 #include "win32/saver/windows_start.h"
 
@@ -27,7 +28,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int)
         ClockMixedRandom random(steady_clock_count);
         return run_preview(instance, windows_window_argument(command_line), settings, random);
     }
-    const bool with_dialog = mode == WindowsMode::settings;
-    WindowsStart start(instance, windows_program_paths(), with_dialog ? dialog_owner(command_line) : nullptr);
-    return start_saver(start, with_dialog);
+    if (mode == WindowsMode::settings_alone)
+        return run_settings_alone(dialog_owner(command_line), windows_program_paths());
+    WindowsStart start(instance, windows_program_paths());
+    return start_saver(start, mode == WindowsMode::settings);
 }

@@ -40,6 +40,7 @@ void SaverRun::show()
 {
     for (auto& window : windows)
         window->show();
+    windows.front()->take_focus();
 }
 
 int SaverRun::run_messages()

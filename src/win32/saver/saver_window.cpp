@@ -11,6 +11,11 @@ namespace {
 
 constexpr wchar_t class_name[] = L"tavscr Form1";
 constexpr wchar_t caption[] = L"タボリンスクリーンセーバー";
+// The focus is taken on a message of its own, posted once the windows show: Wine stamps its request
+// for the X input focus with the time of the last message the thread took, and the X server refuses
+// a request older than the focus's last change, such as another program's window taking the focus
+// from the settings dialog as it closed.
+constexpr UINT take_focus_message = WM_APP;
 
 }  // namespace
 
@@ -62,8 +67,12 @@ HWND SaverWindow::detach()
 
 void SaverWindow::show()
 {
-    ShowWindow(window, SW_SHOW);
-    SetForegroundWindow(window);
+    ShowWindow(window, SW_SHOWNA);
+}
+
+void SaverWindow::take_focus()
+{
+    PostMessageW(window, take_focus_message, 0, 0);
 }
 
 LRESULT CALLBACK SaverWindow::window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
@@ -115,6 +124,17 @@ LRESULT SaverWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
                           (at.y - GetSystemMetrics(SM_YVIRTUALSCREEN)) * twips);
         return 0;
     }
+    case WM_ACTIVATEAPP:
+        // Another program's window took the foreground and with it the keys, and it may stack above
+        // ours: the saver ends as on input. Not while hidden: the settings dialog, closing, hands the
+        // foreground to the window below it, and the saver takes it back once shown.
+        if (!wparam && IsWindowVisible(window))
+            input.input_ends_saver();
+        return 0;
+    case take_focus_message:
+        SetForegroundWindow(window);
+        SetFocus(window);
+        return 0;
     case WM_TIMER:
         input.wake_up();
         return 0;

@@ -28,6 +28,9 @@ public:
     World& world() { return shown_world; }
     GdiSurface& surface() { return *drawn_surface; }
     void show();
+    // The foreground and the keyboard focus, which a window of another process may hold even while
+    // the saver shows: a dialog that closes hands them to the window below it.
+    void take_focus();
 
 private:
     static LRESULT CALLBACK window_procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

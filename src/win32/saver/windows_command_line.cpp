@@ -26,7 +26,7 @@ WindowsMode windows_mode(std::wstring_view arguments)
     switch (text[1]) {
     case L'c':
     case L'C':
-        return WindowsMode::settings;
+        return windows_window_argument(text) ? WindowsMode::settings_alone : WindowsMode::settings;
     case L'p':
     case L'P':
         return WindowsMode::preview;

@@ -8,10 +8,11 @@
 namespace tavscr {
 
 enum class WindowsMode {
-    saver,     // "/s", "-s", "/S" and anything else
-    settings,  // "/c" or "/c:HWND": the settings dialog, then the saver
-    preview,   // "/p HWND": drawn inside that window
-    password,  // "/a": Windows 9x's password change, which has nothing to do here
+    saver,           // "/s", "-s", "/S" and anything else
+    settings,        // "/c": the settings dialog, then the saver
+    settings_alone,  // "/c:HWND" from Windows' Settings button: the dialog owned by that window, no saver
+    preview,         // "/p HWND": drawn inside that window
+    password,        // "/a": Windows 9x's password change, which has nothing to do here
 };
 
 // The argument text after the program's name.

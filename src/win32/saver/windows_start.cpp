@@ -8,8 +8,8 @@
 
 namespace tavscr {
 
-WindowsStart::WindowsStart(HINSTANCE instance, FileLocations files, HWND dialog_owner)
-    : instance(instance), files(std::move(files)), dialog_owner(dialog_owner), random(steady_clock_count)
+WindowsStart::WindowsStart(HINSTANCE instance, FileLocations files)
+    : instance(instance), files(std::move(files)), random(steady_clock_count)
 {
 }
 
@@ -43,7 +43,7 @@ void WindowsStart::reset_cur_n()
 void WindowsStart::show_settings_dialog()
 {
     Form3Dialog dialog({settings, saver->worlds(), files.ini_path, files.help_path, [this] { saver->start_timer(); }});
-    dialog.run(dialog_owner);
+    dialog.run(nullptr);
 }
 
 void WindowsStart::init_creatures()

@@ -17,8 +17,7 @@ namespace tavscr {
 
 class WindowsStart final : public SaverStart {
 public:
-    // dialog_owner: the window that owns the settings dialog, or none.
-    WindowsStart(HINSTANCE instance, FileLocations files, HWND dialog_owner);
+    WindowsStart(HINSTANCE instance, FileLocations files);
 
     bool take_lock() override;
     void read_timer_int() override;
@@ -34,7 +33,6 @@ public:
 private:
     HINSTANCE instance;
     FileLocations files;
-    HWND dialog_owner;
     std::optional<InstanceMutex> one_copy;
     Settings settings;
     ClockMixedRandom random;

@@ -10,18 +10,15 @@
 #include <functional>
 #include <string>
 
+#include "test_host.h"
+
 namespace {
+
+using test_host::fail;
 
 // Under Wine a program's first window may wait some 10 s for Wine's services.
 constexpr DWORD first_window_ms = 60000;
 constexpr DWORD change_ms = 10000;
-
-[[noreturn]] void fail(const char* what)
-{
-    std::printf("FAIL: %s\n", what);
-    std::fflush(stdout);
-    ExitProcess(1);
-}
 
 // Handles this program's messages until the test holds or the time is up.
 bool pump_until(const std::function<bool()>& holds, DWORD timeout_ms)
@@ -38,33 +35,6 @@ bool pump_until(const std::function<bool()>& holds, DWORD timeout_ms)
         Sleep(20);
     }
     return true;
-}
-
-HWND make_host_window()
-{
-    WNDCLASSW window_class{};
-    window_class.lpfnWndProc = DefWindowProcW;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.lpszClassName = L"preview host";
-    RegisterClassW(&window_class);
-    HWND host = CreateWindowExW(0, window_class.lpszClassName, L"preview host", WS_OVERLAPPEDWINDOW, 40, 40,
-                                360, 280, nullptr, nullptr, window_class.hInstance, nullptr);
-    if (!host)
-        fail("no host window");
-    ShowWindow(host, SW_SHOW);
-    return host;
-}
-
-PROCESS_INFORMATION start_preview(const wchar_t* program, HWND host)
-{
-    std::wstring command = L"\"" + std::wstring(program) + L"\" /p " +
-                           std::to_wstring(reinterpret_cast<std::uintptr_t>(host));
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(program, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        fail("the saver did not start");
-    return process;
 }
 
 // Whether the child covers the host's client area exactly, from its top left corner.
@@ -124,8 +94,10 @@ int wmain(int argc, wchar_t** argv)
         std::printf("usage: preview_host PROGRAM [--no-input]\n");
         return 2;
     }
-    HWND host = make_host_window();
-    const PROCESS_INFORMATION preview = start_preview(argv[1], host);
+    // Shown without taking the foreground, which would end a saver that runs.
+    HWND host = test_host::make_window(L"preview host", SW_SHOWNA);
+    const PROCESS_INFORMATION preview =
+        test_host::start(argv[1], L"/p " + std::to_wstring(reinterpret_cast<std::uintptr_t>(host)));
 
     HWND child = nullptr;
     if (!pump_until([&] { return (child = GetWindow(host, GW_CHILD)) != nullptr; }, first_window_ms))
@@ -140,9 +112,9 @@ int wmain(int argc, wchar_t** argv)
     if (!covers_client(host, child))
         fail("the preview does not cover the host's client area");
 
-    // Smaller, then larger than at the start.
-    for (const SIZE size : {SIZE{220, 170}, SIZE{500, 400}}) {
-        SetWindowPos(host, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+    // Smaller, then larger than at the start, then the width alone, then the height alone.
+    for (const SIZE size : {SIZE{220, 170}, SIZE{500, 400}, SIZE{380, 400}, SIZE{380, 290}}) {
+        SetWindowPos(host, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         pump_until([&] { return covers_client(host, child); }, change_ms);
         report_size("resized", host, child);
         if (!covers_client(host, child))

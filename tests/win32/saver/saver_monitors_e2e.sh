@@ -17,6 +17,9 @@ xrandr --setmonitor R 640/169x800/212+640+0 none >/dev/null
 # above reach Wine through Xinerama, which the X server serves from them, once Wine leaves XRandR.
 wine_program reg add 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /d N /f >/dev/null 2>&1 ||
     fail "the prefix does not take the registry value"
+# A work area smaller than the screen, as a desktop's panels make it: Wine gives it to the monitors
+# as they start, and the saver still covers each monitor whole.
+xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 40, 1280, 730"
 wine_on_this_display
 
 saver_windows() { xdotool search --onlyvisible --name "^タボリンスクリーンセーバー\$" 2>/dev/null || true; }

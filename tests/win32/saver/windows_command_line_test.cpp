@@ -20,7 +20,9 @@ TEST(WindowsCommandLine, TheSwitchesWindowsPassesAndAnythingElse)
         {L"c", WindowsMode::saver},           {L"/cat", WindowsMode::saver},
         {L"/", WindowsMode::saver},           {L"/c", WindowsMode::settings},
         {L"/C", WindowsMode::settings},       {L"-c", WindowsMode::settings},
-        {L"/c:132456", WindowsMode::settings}, {L"  /c", WindowsMode::settings},
+        {L"  /c", WindowsMode::settings},     {L"/c:abc", WindowsMode::settings},
+        {L"/c:0", WindowsMode::settings},     {L"/c:132456", WindowsMode::settings_alone},
+        {L"/C 132456", WindowsMode::settings_alone}, {L"-c: 132456 ", WindowsMode::settings_alone},
         {L"/p 1234", WindowsMode::preview},   {L"/P\t1234", WindowsMode::preview},
         {L"/a", WindowsMode::password},       {L"/A 1234", WindowsMode::password},
     };

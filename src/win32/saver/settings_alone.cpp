@@ -1,0 +1,21 @@
+// The dialog on its own: every setting read at once, no saver windows behind it, no timer.
+#include "win32/saver/settings_alone.h"
+
+#include "settings/settings.h"
+#include "settings/settings_file.h"
+#include "win32/dialog/form3_dialog.h"
+
+namespace tavscr {
+
+// It takes no lock: it blanks nothing, and must not keep a saver that the wait time starts
+// meanwhile from running.
+int run_settings_alone(HWND owner, const FileLocations& files)
+{
+    Settings settings;
+    read_settings(settings, setting_keys, files.ini_path);
+    Form3Dialog dialog({settings, {}, files.ini_path, files.help_path, {}});
+    dialog.run(owner);
+    return 0;
+}
+
+}  // namespace tavscr
