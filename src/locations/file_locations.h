@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 namespace tavscr {
 
@@ -11,14 +12,21 @@ struct FileLocations {
     std::filesystem::path help_path;  // empty when no folder for it is known
 };
 
+// What a platform knows of the folders; an empty path is an unknown folder, never the root folder.
+struct ProgramFolders {
+    std::filesystem::path program{};                 // the running program's, links resolved
+    std::vector<std::filesystem::path> installed{};  // where the build was configured to install the program
+    std::filesystem::path config{};                  // the user's configuration folder
+    std::filesystem::path data{};                    // the installed data files' folder
+};
+
 // Whether this process may write there (a folder or a file), as a save would find it.
 using WritableCheck = std::function<bool(const std::filesystem::path&)>;
 
 // The settings file lies beside the program when that folder, or a tavscr.ini in it, is writable
-// (portable copies and build folders), else in the configuration folder's tavscr/. The help file
-// lies beside the program when it is there or no data folder is given, else in the data folder.
-// Empty folders are unknown ones, never the root folder.
-FileLocations file_locations(const std::filesystem::path& program_folder, const std::filesystem::path& config_folder,
-                             const std::filesystem::path& data_folder, const WritableCheck& writable);
+// and is not one of the installed folders (portable copies and build folders), else in the
+// configuration folder's tavscr/. The help file lies beside the program when it is there or no
+// data folder is given, else in the data folder.
+FileLocations file_locations(const ProgramFolders& folders, const WritableCheck& writable);
 
 }  // namespace tavscr

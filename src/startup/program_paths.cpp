@@ -21,17 +21,18 @@ bool writable(const std::filesystem::path& path)
 
 }  // namespace
 
-ProgramPaths program_paths(const std::filesystem::path& program_folder,
-                           const std::filesystem::path& config_folder,
-                           const std::filesystem::path& data_folder)
+ProgramPaths program_paths(const ProgramFolders& folders)
 {
-    const FileLocations where = file_locations(program_folder, config_folder, data_folder, writable);
+    const FileLocations where = file_locations(folders, writable);
     return {to_qstring(where.help_path), where.ini_path};
 }
 
 ProgramPaths program_paths()
 {
-    return program_paths(program_folder(), config_folder(), TAVSCR_DATA_DIR);
+    return program_paths({.program = program_folder(),
+                          .installed = {TAVSCR_PROGRAM_DIR, TAVSCR_LINK_DIR},
+                          .config = config_folder(),
+                          .data = TAVSCR_DATA_DIR});
 }
 
 }  // namespace tavscr

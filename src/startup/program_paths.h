@@ -4,6 +4,8 @@
 #include <QString>
 #include <filesystem>
 
+#include "locations/file_locations.h"
+
 namespace tavscr {
 
 struct ProgramPaths {
@@ -11,10 +13,8 @@ struct ProgramPaths {
     std::filesystem::path ini_path;
 };
 
-// As file_locations says, with the effective user's write rights; data_folder: the installed one.
-ProgramPaths program_paths(const std::filesystem::path& program_folder,
-                           const std::filesystem::path& config_folder,
-                           const std::filesystem::path& data_folder);
+// As file_locations says, with the effective user's write rights.
+ProgramPaths program_paths(const ProgramFolders& folders);
 
 // This program's paths, for the saver and the dialog alike.
 ProgramPaths program_paths();

@@ -69,8 +69,8 @@ std::string usage_text(const std::filesystem::path& ini_path)
            table(settings) +
            "Every option works with one dash or two, and as --name=VALUE.\n\n"
            "Settings file: " + file + ".\n"
-           "It lies beside the program when that folder is writable, else in $XDG_CONFIG_HOME/tavscr\n"
-           "(~/.config/tavscr); see tavscr(6).\n";
+           "An installed copy keeps it in $XDG_CONFIG_HOME/tavscr (~/.config/tavscr); a copy in a folder\n"
+           "of its own keeps it beside itself when it may write there; see tavscr(6).\n";
 }
 
 std::string version_text()

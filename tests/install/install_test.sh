@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A staged install and the Debian package hold exactly the installed files, with a relative link in
-# bin, and their desktop files, metainfo, icons, manual page and the package pass their checks.
+# bin, and their desktop files, metainfo, icons, manual page and the package pass their checks; the
+# package's program keeps its settings in the user's folder.
 # Usage: install_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source_dir=$1
@@ -110,6 +111,7 @@ else
     deb=$(ls "$work"/deb-build/tavscr_*.deb)
     dpkg-deb -x "$deb" "$work/deb"
     check_tree "package" "$work/deb"
+    "$source_dir/tests/install/installed_copy_test.sh" "$work/deb" || fail "the package's program keeps its settings wrongly"
     dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt's libraries"
     grep -qx -- "--build $work/deb-build -j3" "$work/cmake.log" ||
         fail "tools/package.sh ignores DEB_BUILD_OPTIONS=parallel=3: $(cat "$work/cmake.log")"

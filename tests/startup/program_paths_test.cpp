@@ -64,7 +64,7 @@ protected:
     ProgramPaths paths_as_normal_user(const fs::path& program_folder, const fs::path& config_folder)
     {
         const AsNormalUser user;
-        return program_paths(program_folder, config_folder, data);
+        return program_paths({.program = program_folder, .config = config_folder, .data = data});
     }
 
     QTemporaryDir folder;
@@ -104,16 +104,17 @@ TEST_F(ProgramPathsTest, UnknownFoldersNeverMeanTheRootFolder)
 {
     EXPECT_EQ(paths_as_normal_user({}, config).ini_path, config / "tavscr" / "tavscr.ini");
     EXPECT_EQ(paths_as_normal_user({}, {}).ini_path, fs::path());
-    EXPECT_EQ(program_paths({}, config, data).help_path, to_qstring(data / "tavscr.hlp"));
-    EXPECT_EQ(program_paths({}, config, {}).help_path, QString());
+    EXPECT_EQ(program_paths({.config = config, .data = data}).help_path, to_qstring(data / "tavscr.hlp"));
+    EXPECT_EQ(program_paths({.config = config}).help_path, QString());
 }
 
 TEST_F(ProgramPathsTest, HelpBesideTheProgramElseInTheDataFolder)
 {
-    EXPECT_EQ(program_paths(program, config, data).help_path, to_qstring(data / "tavscr.hlp"));
-    EXPECT_EQ(program_paths(program, config, {}).help_path, to_qstring(program / "tavscr.hlp"));
+    const ProgramFolders with_data{.program = program, .config = config, .data = data};
+    EXPECT_EQ(program_paths(with_data).help_path, to_qstring(data / "tavscr.hlp"));
+    EXPECT_EQ(program_paths({.program = program, .config = config}).help_path, to_qstring(program / "tavscr.hlp"));
     make_file(program / "tavscr.hlp", fs::perms(0444));
-    EXPECT_EQ(program_paths(program, config, data).help_path, to_qstring(program / "tavscr.hlp"));
+    EXPECT_EQ(program_paths(with_data).help_path, to_qstring(program / "tavscr.hlp"));
 }
 
 TEST_F(ProgramPathsTest, FolderNamesThatAreNotUtf8KeepTheirBytes)
@@ -121,7 +122,7 @@ TEST_F(ProgramPathsTest, FolderNamesThatAreNotUtf8KeepTheirBytes)
     const fs::path odd = root / "bad\xff\xfe";
     fs::create_directory(odd);
     make_file(odd / "tavscr.hlp", fs::perms(0644));
-    const ProgramPaths paths = program_paths(odd, config, data);
+    const ProgramPaths paths = program_paths({.program = odd, .config = config, .data = data});
     EXPECT_EQ(paths.ini_path, odd / "tavscr.ini");
     EXPECT_EQ(to_path(paths.help_path), odd / "tavscr.hlp");
 }

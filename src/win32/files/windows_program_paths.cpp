@@ -74,7 +74,7 @@ bool writable_on_windows(const std::filesystem::path& path)
 FileLocations windows_program_paths(const std::filesystem::path& program_folder,
                                     const std::filesystem::path& app_data_folder)
 {
-    return file_locations(program_folder, app_data_folder, {}, writable_on_windows);
+    return file_locations({.program = program_folder, .config = app_data_folder}, writable_on_windows);
 }
 
 FileLocations windows_program_paths()
