@@ -53,7 +53,7 @@ apt-cache depends --recurse --installed --no-recommends --no-suggests --no-confl
     --no-replaces --no-enhances "${build_set[@]}" 2>/dev/null | grep -v '^ ' | tr -d '<>' | sed 's/:.*//' |
     sort -u >"$work/provided"
 dpkg-query -W -f='${Package} ${Essential}\n' | sed -n 's/ yes$//p' >>"$work/provided"
-sed 's/: .*//' "$work/owners" | tr ',' '\n' | sed 's/^ *//; s/:.*//' | sort -u >"$work/needed"
+sed '/^diversion /d; s/: .*//' "$work/owners" | tr ',' '\n' | sed 's/^ *//; s/:.*//' | sort -u >"$work/needed"
 missing=$(comm -23 "$work/needed" <(sort -u "$work/provided"))
 [ -z "$missing" ] || fail "the build uses packages that tools/setup.sh's build set does not bring:" $missing
 
