@@ -3,8 +3,8 @@
 # sanitizers and a short fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")"
-tools/setup.sh
-tools/build.sh
+tools/setup.sh test
+tools/build.sh -DBUILD_TESTING=ON
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 tools/test-windows.sh
 tools/sanitize.sh

@@ -7,7 +7,7 @@ seconds=${1:-10}
 targets=(profile_text_fuzz text_to_number_fuzz)
 
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DTAVSCR_FUZZ=ON -DBUILD_TESTING=OFF -DTAVSCR_BENCH=OFF >/dev/null
+    -DTAVSCR_FUZZ=ON -DBUILD_TESTING=ON -DTAVSCR_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target "${targets[@]}"
 
 # New inputs go to a scratch corpus; the seeds in the repository stay as they are.

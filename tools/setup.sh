@@ -1,25 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, when they are missing;
-# "setup.sh windows" installs only those of the Windows cross-build and its tests under Wine.
+# Installs the missing Debian packages: those that building and running the program need (./run.sh);
+# with "test" also those of every test (./test.sh); with "windows" only those of the Windows
+# cross-build and its tests under Wine. "--list" prints the packages of the set instead.
 set -euo pipefail
 
+build_packages=(
+    build-essential cmake pkg-config
+    qt6-base-dev qt6-base-private-dev libxcb1-dev libwayland-dev wayland-protocols libattr1-dev
+    qt6-wayland fonts-noto-cjk
+)
 windows_packages=(
     cmake g++-mingw-w64-x86-64-posix googletest wine wine64 nsis fonts-noto-cjk
     xvfb xdotool x11-utils imagemagick icoutils x11-xserver-utils g++ libxfixes-dev
 )
-packages=(
+test_packages=(
     "${windows_packages[@]}"
-    build-essential pkg-config
-    qt6-base-dev qt6-base-private-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xauth openbox
-    libxcb1-dev x11-xserver-utils xscreensaver xscreensaver-data-extra
+    xauth openbox xscreensaver xscreensaver-data-extra
     clang libclang-rt-14-dev
-    libxfixes-dev sway grim wtype qt6-wayland libwayland-dev wayland-protocols
+    sway grim wtype
     dpkg-dev fakeroot file lintian desktop-file-utils appstream libxml2-utils groff-base
-    e2fsprogs procps dbus-x11 libattr1-dev acl attr
+    e2fsprogs procps dbus-x11 acl attr
 )
-[ "${1:-}" = windows ] && packages=("${windows_packages[@]}")
+
+list=false
+if [ "${1:-}" = --list ]; then
+    list=true
+    shift
+fi
+case ${1:-} in
+    "") packages=("${build_packages[@]}") ;;
+    test) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+    windows) packages=("${windows_packages[@]}") ;;
+    *)
+        echo "usage: tools/setup.sh [--list] [test | windows]" >&2
+        exit 2
+        ;;
+esac
+if $list; then
+    printf '%s\n' "${packages[@]}" | sort -u
+    exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do
