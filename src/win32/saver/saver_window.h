@@ -20,7 +20,6 @@ public:
 };
 
 // Its input, size and end go to the session as the output `output`, whose surface it draws on.
-
 class SaverWindow {
 public:
     static void register_class(HINSTANCE instance);
