@@ -6,7 +6,7 @@
 #include <cwchar>
 
 #include "sim/tick_schedule.h"
-#include "win32/saver/saver_ticks.h"
+#include "win32/saver/monitors.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int)
 {

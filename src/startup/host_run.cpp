@@ -7,12 +7,10 @@
 #include <cstdio>
 
 #include "qt/frame_interval.h"
+#include "qt/session_timer.h"
 #include "qt/signal_notifier.h"
-#include "qt/tick_timer.h"
 #include "qt/twips_scale.h"
-#include "sim/animation_tick.h"
-#include "sim/creatures.h"
-#include "sim/world.h"
+#include "session/saver_session.h"
 #include "startup/settings_loader.h"
 #include "x11/host_window.h"
 #include "x11/x11_connection.h"
@@ -28,42 +26,38 @@ double twips_per_device_pixel(const QScreen& screen)
     return TwipsScale().twips_per_pixel() / screen.devicePixelRatio();
 }
 
-// The saver in one host window: Timer1's ticks draw, and each of its wake-ups sends what they drew;
-// the window's end and the signals end it.
+// The saver in one host window, its one output: the session's wake-ups draw and send what they drew;
+// the host's window and the signals end it, as the host has all the input.
 class HostSaver final : public QObject {
 public:
     HostSaver(Program& program, xcb_connection_t* connection, HostWindow& host,
               SignalNotifier& termination, const QScreen& screen)
-        : program(program),
+        : session(program.settings, program.random, frame_interval_ms(screen), nullptr),
           surface(connection, host.id(), host.size(), twips_per_device_pixel(screen)),
-          Timer1(frame_interval_ms(screen))
+          Timer1(session)
     {
         connect(&host, &HostWindow::resized, this, &HostSaver::follow_size);
         connect(&host, &HostWindow::exposed, this, &HostSaver::repaint);
         connect(&host, &HostWindow::window_destroyed, this, &HostSaver::end);
         connect(&termination, &SignalNotifier::received, this, &HostSaver::end);
+        connect(&Timer1, &SessionTimer::frame_drawn, this, &HostSaver::flush_frame);
 
-        connect(&Timer1, &TickTimer::timeout, this, &HostSaver::Timer1_tick);
-        connect(&Timer1, &TickTimer::ticks_done, this, &HostSaver::flush_frame);
-
-        world.cur_n = 1;
-        init_creatures(world, program.settings, surface, program.random);
+        session.output_added(the_window, surface);
+        session.reset_cur_n();
+        session.init_creatures();
         surface.flush();
-        Timer1.start(program.settings.timer_int);
+        Timer1.restart();
     }
 
 private:
-    void Timer1_tick()
-    {
-        animation_tick(world, program.settings, surface, program.random);
-    }
+    static constexpr OutputId the_window = 0;
 
     void flush_frame() { surface.flush(); }
 
     void follow_size(QSize pixels)
     {
         surface.resize(pixels);
-        bring_inside(world, surface, program.random);
+        session.output_resized(the_window);
     }
 
     void repaint(QRect exposed)
@@ -79,10 +73,9 @@ private:
         QCoreApplication::exit(0);
     }
 
-    Program& program;
-    World world;
+    SaverSession session;
     X11WindowSurface surface;
-    TickTimer Timer1;
+    SessionTimer Timer1;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
-// The monitors, by EnumDisplayMonitors.
+// The monitors, by EnumDisplayMonitors, and the refresh rate, by the screen's DC.
 #include "win32/saver/monitors.h"
+
+#include "sim/tick_schedule.h"
 
 namespace tavscr {
 
@@ -10,24 +12,33 @@ BOOL CALLBACK add_monitor(HMONITOR monitor, HDC, LPRECT, LPARAM found)
     MONITORINFO info{};
     info.cbSize = sizeof info;
     if (GetMonitorInfoW(monitor, &info)) {
-        auto& rectangles = *reinterpret_cast<std::vector<RECT>*>(found);
+        auto& all = *reinterpret_cast<std::vector<Monitor>*>(found);
         if (info.dwFlags & MONITORINFOF_PRIMARY)
-            rectangles.insert(rectangles.begin(), info.rcMonitor);
+            all.insert(all.begin(), {monitor, info.rcMonitor});
         else
-            rectangles.push_back(info.rcMonitor);
+            all.push_back({monitor, info.rcMonitor});
     }
     return TRUE;
 }
 
 }  // namespace
 
-std::vector<RECT> monitor_rectangles()
+std::vector<Monitor> monitors()
 {
-    std::vector<RECT> rectangles;
-    EnumDisplayMonitors(nullptr, nullptr, add_monitor, reinterpret_cast<LPARAM>(&rectangles));
-    if (rectangles.empty())
-        rectangles.push_back({0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)});
-    return rectangles;
+    std::vector<Monitor> all;
+    EnumDisplayMonitors(nullptr, nullptr, add_monitor, reinterpret_cast<LPARAM>(&all));
+    if (all.empty())
+        all.push_back({nullptr, {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}});
+    return all;
+}
+
+int display_frame_ms()
+{
+    HDC screen = GetDC(nullptr);
+    const int hz = screen ? GetDeviceCaps(screen, VREFRESH) : 0;
+    if (screen)
+        ReleaseDC(nullptr, screen);
+    return frame_ms_at(hz > 1 ? hz : 0);  // 0 and 1 stand for the hardware's default
 }
 
 }  // namespace tavscr

@@ -1,29 +1,34 @@
 // The preview's run: no lock, no pointer, no input; the host's window is watched for its size and end.
 #include "win32/saver/preview_run.h"
 
+#include "win32/saver/monitors.h"
+
 namespace tavscr {
 
 namespace {
 
 // A window of another process tells us nothing of its size, so it is looked at this often.
 constexpr UINT host_watch_ms = 100;
+constexpr OutputId the_child = 0;
 
 }  // namespace
 
 PreviewRun::PreviewRun(HINSTANCE instance, HWND host, const Settings& settings, RandomSource& random)
-    : host(host), ticks(settings, random)
+    : host(host), saver(settings, random, display_frame_ms(), nullptr), run_window(instance, saver, *this)
 {
     SaverWindow::register_class(instance);
-    windows.push_back(std::make_unique<SaverWindow>(instance, host, *this));
+    window = std::make_unique<SaverWindow>(instance, host, saver, the_child, *this);
+    if (window->handle())
+        saver.output_added(the_child, window->surface());
 }
 
 int PreviewRun::run()
 {
-    if (!windows.front()->handle())
+    if (!window->handle())
         return no_host_window;
-    ticks.start(windows.front()->handle());
-    ticks.reset_cur_n(windows);
-    ticks.init_creatures(windows);
+    run_window.restart_timer();
+    saver.reset_cur_n();
+    saver.init_creatures();
     const UINT_PTR watch = SetTimer(nullptr, 0, host_watch_ms, nullptr);
 
     MSG message;
@@ -39,42 +44,29 @@ int PreviewRun::run()
     return 0;
 }
 
-void PreviewRun::wake_up()
+void PreviewRun::frame_drawn()
 {
-    ticks.wake_up(windows);
+    window->surface().send_points();
 }
 
-void PreviewRun::resized(SaverWindow& window)
+void PreviewRun::saver_ended()
 {
-    ticks.follow_size(window);
-}
-
-void PreviewRun::window_destroyed()
-{
-    end();
+    run_window.end_run();
 }
 
 void PreviewRun::follow_host()
 {
     if (!IsWindow(host)) {
-        end();
+        if (saver.window_lost())
+            saver_ended();
         return;
     }
     RECT client{};
     RECT shown{};
     GetClientRect(host, &client);
-    GetClientRect(windows.front()->handle(), &shown);
+    GetClientRect(window->handle(), &shown);
     if (client.right != shown.right || client.bottom != shown.bottom)
-        MoveWindow(windows.front()->handle(), 0, 0, client.right, client.bottom, TRUE);
-}
-
-void PreviewRun::end()
-{
-    if (ended)
-        return;
-    ended = true;
-    ticks.stop();
-    PostQuitMessage(0);
+        MoveWindow(window->handle(), 0, 0, client.right, client.bottom, TRUE);
 }
 
 int run_preview(HINSTANCE instance, std::optional<std::uintptr_t> host, const Settings& settings,

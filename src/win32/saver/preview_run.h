@@ -4,16 +4,18 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
+#include "session/saver_session.h"
 #include "settings/settings.h"
 #include "sim/random_source.h"
-#include "win32/saver/saver_input.h"
-#include "win32/saver/saver_ticks.h"
+#include "win32/saver/run_window.h"
+#include "win32/saver/saver_window.h"
 
 namespace tavscr {
 
-class PreviewRun final : public SaverInput {
+class PreviewRun final : public SaverWindowEvents, public RunEvents {
 public:
     // The exit codes: 0 once the host's window is gone, 1 when there was no such window to start with.
     static constexpr int no_host_window = 1;
@@ -23,21 +25,17 @@ public:
     // Draws until the host's window is destroyed; returns the exit code.
     int run();
 
-    // The host's window has the user's input: none of it reaches us, and none would end us.
-    void input_ends_saver() override {}
-    void mouse_moved(double, double) override {}
-    void wake_up() override;
-    void resized(SaverWindow& window) override;
-    void window_destroyed() override;
+    // The child is disabled: the host's window keeps the user's input, and only its end ends us.
+    void saver_ended() override;
+    void frame_drawn() override;
 
 private:
     void follow_host();
-    void end();
 
     HWND host;
-    SaverTicks ticks;
-    SaverTicks::Windows windows;  // the one child
-    bool ended = false;
+    SaverSession saver;
+    RunWindow run_window;
+    std::unique_ptr<SaverWindow> window;  // the one child
 };
 
 // Runs the preview in the window the command line names, if it names one.

@@ -1,46 +1,49 @@
-// The saver's windows, timer and input on Windows, as the shared order of start calls on them.
+// The saver's windows on Windows, following the monitors, as the shared order of start calls on them.
 #include "win32/saver/saver_run.h"
 
-#include "win32/saver/monitors.h"
+#include <algorithm>
 
 namespace tavscr {
 
 SaverRun::SaverRun(HINSTANCE instance, const Settings& settings, RandomSource& random, CursorCount& cursor)
-    : cursor(cursor), ticks(settings, random)
+    : instance(instance), saver(settings, random, display_frame_ms(), &cursor), run_window(instance, saver, *this)
 {
     SaverWindow::register_class(instance);
-    for (const RECT& monitor : monitor_rectangles())
-        windows.push_back(std::make_unique<SaverWindow>(instance, monitor, *this));
+    for (const Monitor& monitor : monitors())
+        add_window(monitor);
+}
+
+SaverWindow& SaverRun::add_window(const Monitor& monitor)
+{
+    const OutputId output = next_output++;
+    auto& added = windows.emplace_back(
+        OnMonitor{monitor.handle, std::make_unique<SaverWindow>(instance, monitor.rectangle, saver, output, *this)});
+    saver.output_added(output, added.window->surface());
+    return *added.window;
 }
 
 void SaverRun::start_timer()
 {
-    ticks.start(windows.front()->handle());
-}
-
-std::vector<World*> SaverRun::worlds()
-{
-    std::vector<World*> each;
-    for (auto& window : windows)
-        each.push_back(&window->world());
-    return each;
+    run_window.restart_timer();
 }
 
 void SaverRun::reset_cur_n()
 {
-    ticks.reset_cur_n(windows);
+    saver.reset_cur_n();
 }
 
 void SaverRun::init_creatures()
 {
-    ticks.init_creatures(windows);
+    saver.init_creatures();
 }
 
 void SaverRun::show()
 {
-    for (auto& window : windows)
-        window->show();
-    windows.front()->take_focus();
+    shown = true;
+    follow_monitors();  // they may have changed while the dialog was open
+    for (const OnMonitor& on : windows)
+        on.window->show();
+    windows.front().window->take_focus();
 }
 
 int SaverRun::run_messages()
@@ -53,40 +56,63 @@ int SaverRun::run_messages()
     return 0;
 }
 
-void SaverRun::wake_up()
+void SaverRun::frame_drawn()
 {
-    ticks.wake_up(windows);
+    for (const OnMonitor& on : windows)
+        on.window->surface().send_points();
 }
 
-void SaverRun::resized(SaverWindow& window)
+void SaverRun::displays_changed()
 {
-    ticks.follow_size(window);
+    // Every window hears of the change, from inside its own messages: the windows follow once, later.
+    run_window.post_follow_up();
 }
 
-void SaverRun::input_ends_saver()
+void SaverRun::follow_up()
 {
-    end_saver();
+    follow_monitors();
 }
 
-void SaverRun::mouse_moved(double x, double y)
+void SaverRun::follow_monitors()
 {
-    if (mouse_rule.ends_saver(x, y))
-        end_saver();
-}
-
-void SaverRun::window_destroyed()
-{
-    end_saver();
-}
-
-void SaverRun::end_saver()
-{
-    if (ended)
+    // Not under the dialog, which holds the worlds: the saver follows as it shows.
+    if (!shown || saver.ended())
         return;
-    ended = true;
-    ticks.stop();
-    restore_pointer(cursor);
-    PostQuitMessage(0);
+    const std::vector<Monitor> now = monitors();
+    std::vector<HMONITOR> covered;
+    const auto removed = std::erase_if(windows, [&](const OnMonitor& on) {
+        const bool there = std::ranges::find(now, on.monitor, &Monitor::handle) != now.end();
+        if (!there || std::ranges::find(covered, on.monitor) != covered.end()) {
+            saver.output_removed(on.window->output());
+            return true;
+        }
+        covered.push_back(on.monitor);
+        return false;
+    });
+    bool added = false;
+    for (const Monitor& monitor : now) {
+        const auto kept = std::ranges::find(windows, monitor.handle, &OnMonitor::monitor);
+        if (kept == windows.end()) {
+            add_window(monitor).show();
+            added = true;
+            continue;
+        }
+        RECT shown_at{};
+        GetWindowRect(kept->window->handle(), &shown_at);
+        if (!EqualRect(&shown_at, &monitor.rectangle))
+            MoveWindow(kept->window->handle(), monitor.rectangle.left, monitor.rectangle.top,
+                       monitor.rectangle.right - monitor.rectangle.left,
+                       monitor.rectangle.bottom - monitor.rectangle.top, TRUE);
+    }
+    // The primary monitor's window first again, and it keeps the keys.
+    std::ranges::stable_partition(windows, [&](const OnMonitor& on) { return on.monitor == now.front().handle; });
+    if (removed || added)
+        windows.front().window->take_focus();
+}
+
+void SaverRun::saver_ended()
+{
+    run_window.end_run();
 }
 
 }  // namespace tavscr

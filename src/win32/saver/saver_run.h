@@ -1,46 +1,54 @@
-// The saver on every monitor: its windows, their worlds, the shared timer, the input that ends it.
+// The saver on every monitor: its windows over them as they come and go, the session they feed.
 #pragma once
 
 #include <windows.h>
 
+#include <memory>
 #include <vector>
 
-#include "saver_rules/mouse_move_rule.h"
 #include "saver_rules/pointer_count.h"
+#include "session/saver_session.h"
 #include "settings/settings.h"
 #include "sim/random_source.h"
-#include "sim/world.h"
-#include "win32/saver/saver_input.h"
-#include "win32/saver/saver_ticks.h"
+#include "win32/saver/monitors.h"
+#include "win32/saver/run_window.h"
+#include "win32/saver/saver_window.h"
 
 namespace tavscr {
 
-class SaverRun final : public SaverInput {
+class SaverRun final : public SaverWindowEvents, public RunEvents {
 public:
     SaverRun(HINSTANCE instance, const Settings& settings, RandomSource& random, CursorCount& cursor);
 
+    SaverSession& session() { return saver; }
+
     // The steps of the saver's start, in the order it takes them.
     void start_timer();  // at timer_int, again whenever that changes
-    std::vector<World*> worlds();
     void reset_cur_n();
     void init_creatures();
     void show();
-    int run_messages();  // until input ends the saver; the exit code
+    int run_messages();  // until the session ends; the exit code
 
-    void input_ends_saver() override;
-    void mouse_moved(double x, double y) override;
-    void wake_up() override;
-    void resized(SaverWindow& window) override;
-    void window_destroyed() override;
+    void saver_ended() override;
+    void displays_changed() override;
+    void frame_drawn() override;
+    void follow_up() override;
 
 private:
-    void end_saver();
+    struct OnMonitor {
+        HMONITOR monitor;
+        std::unique_ptr<SaverWindow> window;
+    };
 
-    CursorCount& cursor;
-    SaverTicks ticks;
-    SaverTicks::Windows windows;  // the primary monitor's first
-    MouseMoveRule mouse_rule;
-    bool ended = false;
+    SaverWindow& add_window(const Monitor& monitor);
+    void follow_monitors();
+
+    HINSTANCE instance;
+    SaverSession saver;
+    RunWindow run_window;
+    std::vector<OnMonitor> windows;  // the primary monitor's first
+    OutputId next_output = 0;
+    bool shown = false;
 };
 
 }  // namespace tavscr

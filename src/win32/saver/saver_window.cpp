@@ -1,4 +1,4 @@
-// The saver window's messages: its background, its input, its timer, its size and its end.
+// The saver window's messages: its background, its input, its size, the monitors and its end.
 #include "win32/saver/saver_window.h"
 
 #include <windowsx.h>
@@ -33,7 +33,9 @@ void SaverWindow::register_class(HINSTANCE instance)
     RegisterClassExW(&window_class);
 }
 
-SaverWindow::SaverWindow(HINSTANCE instance, const RECT& monitor, SaverInput& input) : input(input)
+SaverWindow::SaverWindow(HINSTANCE instance, const RECT& monitor, SaverSession& session, OutputId output,
+                         SaverWindowEvents& events)
+    : session(session), output_id(output), events(events)
 {
     window = CreateWindowExW(WS_EX_TOPMOST, class_name, caption, WS_POPUP, monitor.left, monitor.top,
                              monitor.right - monitor.left, monitor.bottom - monitor.top, nullptr, nullptr,
@@ -41,7 +43,9 @@ SaverWindow::SaverWindow(HINSTANCE instance, const RECT& monitor, SaverInput& in
     drawn_surface.emplace(window);
 }
 
-SaverWindow::SaverWindow(HINSTANCE instance, HWND parent, SaverInput& input) : input(input)
+SaverWindow::SaverWindow(HINSTANCE instance, HWND parent, SaverSession& session, OutputId output,
+                         SaverWindowEvents& events)
+    : session(session), output_id(output), events(events)
 {
     RECT client{};
     GetClientRect(parent, &client);
@@ -103,25 +107,28 @@ LRESULT SaverWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
     }
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-        input.input_ends_saver();
+        end_if(session.key());
         return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-        button_down = true;
+        session.button_pressed(output_id);
         return 0;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP:
-        if (button_down)
-            input.input_ends_saver();
+        end_if(session.button_released(output_id));
+        return 0;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        end_if(session.wheel());
         return 0;
     case WM_MOUSEMOVE: {
         POINT at{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
         ClientToScreen(window, &at);
         const double twips = drawn_surface->twips_per_pixel();
-        input.mouse_moved((at.x - GetSystemMetrics(SM_XVIRTUALSCREEN)) * twips,
-                          (at.y - GetSystemMetrics(SM_YVIRTUALSCREEN)) * twips);
+        end_if(session.moved((at.x - GetSystemMetrics(SM_XVIRTUALSCREEN)) * twips,
+                             (at.y - GetSystemMetrics(SM_YVIRTUALSCREEN)) * twips));
         return 0;
     }
     case WM_ACTIVATEAPP:
@@ -129,29 +136,36 @@ LRESULT SaverWindow::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
         // ours: the saver ends as on input. Not while hidden: the settings dialog, closing, hands the
         // foreground to the window below it, and the saver takes it back once shown.
         if (!wparam && IsWindowVisible(window))
-            input.input_ends_saver();
+            end_if(session.window_lost());
         return 0;
     case take_focus_message:
         SetForegroundWindow(window);
         SetFocus(window);
         return 0;
-    case WM_TIMER:
-        input.wake_up();
-        return 0;
     case WM_SIZE:
-        input.resized(*this);
+        drawn_surface->resize();
+        session.output_resized(output_id);
+        return 0;
+    case WM_DISPLAYCHANGE:
+        events.displays_changed();
         return 0;
     case WM_DESTROY:
         detach();
-        input.window_destroyed();
+        end_if(session.window_lost());
         return 0;
     case WM_CLOSE:
         // Only the system closes it (a log-off, a task manager): the saver ends as on input.
-        input.input_ends_saver();
+        end_if(session.window_lost());
         return 0;
     default:
         return DefWindowProcW(window, message, wparam, lparam);
     }
+}
+
+void SaverWindow::end_if(bool session_ended)
+{
+    if (session_ended)
+        events.saver_ended();
 }
 
 void SaverWindow::paint_background(HDC dc)

@@ -32,7 +32,7 @@ void WindowsStart::create_hidden_saver()
 
 void WindowsStart::read_other_settings()
 {
-    read_settings(settings, std::span(setting_keys).subspan(1), files.ini_path);
+    read_settings(saver->session().settings(), std::span(setting_keys).subspan(1), files.ini_path);
 }
 
 void WindowsStart::reset_cur_n()
@@ -42,7 +42,9 @@ void WindowsStart::reset_cur_n()
 
 void WindowsStart::show_settings_dialog()
 {
-    Form3Dialog dialog({settings, saver->worlds(), files.ini_path, files.help_path, [this] { saver->start_timer(); }});
+    SaverSession& session = saver->session();
+    Form3Dialog dialog(
+        {session.settings(), session.worlds(), files.ini_path, files.help_path, [this] { saver->start_timer(); }});
     dialog.run(nullptr);
 }
 

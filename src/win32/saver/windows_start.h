@@ -34,7 +34,7 @@ private:
     HINSTANCE instance;
     FileLocations files;
     std::optional<InstanceMutex> one_copy;
-    Settings settings;
+    Settings settings;  // timer_int, until the hidden saver's session holds them all
     ClockMixedRandom random;
     SystemCursor system_cursor;
     std::optional<SaverRun> saver;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # tavscr.scr under Wine in a real X server: the saver covers the screen in the background and
-# creature colours only, a key, a click and a movement end it, a second copy ends at once; it shows
-# the colours that tavscr.ini beside it names, and no file, however hostile, stops it.
+# creature colours only, a key, a click, a turn of either wheel and a movement end it, a second copy
+# ends at once; it shows the colours that tavscr.ini beside it names, and no file, however hostile,
+# stops it.
 #   saver_e2e.sh PREFIX PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/../wine_e2e.sh" "$@"
@@ -45,6 +46,13 @@ sleep 1
 kill -0 "$SAVER" || fail "a button held down ended the saver"
 xdotool mouseup 1
 wait_for_exit "$SAVER" 30 || fail "the saver ended with an error after a click"
+
+# A turn of either wheel ends it: up and down (buttons 4, 5), and the sideways wheel (6, 7).
+for button in 4 5 6 7; do
+    start_saver
+    xdotool click "$button"
+    wait_for_exit "$SAVER" 30 || fail "the saver ended with an error after wheel button $button"
+done
 
 # A resting pointer leaves it running; movements end it. Windows, and Wine too, reports the resting
 # position as a window appears under it, so already the first of these two may end it.

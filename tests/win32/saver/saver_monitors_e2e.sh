@@ -2,12 +2,14 @@
 # tavscr.scr under Wine on two monitors of one X screen: a saver window over each monitor's
 # rectangle, each showing only the background and creature colours; a key, a click or a movement on
 # either ends it; the pointer is hidden over either and shown again once the saver has ended ($3 is
-# the Linux tests' cursor_pixels helper).
-#   saver_monitors_e2e.sh PREFIX PROGRAM CURSOR_PIXELS
+# the Linux tests' cursor_pixels helper); windows that a change of the displays left off their
+# monitors go back over them ($4, display_change.exe, makes the change).
+#   saver_monitors_e2e.sh PREFIX PROGRAM CURSOR_PIXELS DISPLAY_CHANGE
 set -euo pipefail
 X_SCREEN=1280x800x24
 source "$(dirname "$0")/../wine_e2e.sh" "$@"
 CURSOR_PIXELS=$3
+DISPLAY_CHANGE=$4
 source "$(dirname "$0")/../../e2e/pointer_checks.sh"
 
 xrandr --setmonitor L 640/169x800/212+0+0 screen >/dev/null
@@ -35,14 +37,18 @@ start_saver() {
     wait_for_saver_focus
 }
 
+# The saver windows' places, one a line: x y width height.
+window_places() {
+    for window in $(saver_windows); do
+        xdotool getwindowgeometry --shell "$window" | awk -F= '{ v[$1] = $2 } END { print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }'
+    done | sort -n
+}
+windows_on_monitors() { [ "$(window_places)" = $'0 0 640 800\n640 0 640 800' ]; }
+
 # Fails unless the saver windows lie exactly over the two monitors.
 expect_windows_on_monitors() {
-    local places
-    places=$(for window in $(saver_windows); do
-        xdotool getwindowgeometry --shell "$window" | awk -F= '{ v[$1] = $2 } END { print v["X"], v["Y"], v["WIDTH"], v["HEIGHT"] }'
-    done | sort -n)
-    echo "saver windows at: $(tr '\n' ';' <<<"$places")"
-    [ "$places" = $'0 0 640 800\n640 0 640 800' ] || fail "the saver windows are not over the monitors"
+    echo "saver windows at: $(window_places | tr '\n' ';')"
+    windows_on_monitors || fail "the saver windows are not over the monitors"
 }
 
 # Fails unless every pixel of the monitor at this x is the saver's and creatures live there.
@@ -86,6 +92,17 @@ for x in 200 1000; do
     xdotool click 1
     expect_end_after "a click with the pointer at x $x"
 done
+
+# Wine takes its monitors from Xinerama here, and tells of no change to them while it runs: another
+# program shrinks the windows and tells them the displays changed, and they follow the monitors again.
+start_saver 1000 400
+wine_program "$DISPLAY_CHANGE" 2>>"$WORK/stderr" || fail "display_change.exe found no saver window"
+wait_until windows_on_monitors || true
+expect_windows_on_monitors
+expect_saver_on 0
+expect_saver_on 640
+xdotool key a
+expect_end_after "a key after the displays changed"
 
 start_saver 600 400
 xdotool mousemove 610 400

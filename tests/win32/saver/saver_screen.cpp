@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "saver_rules/twips_pixels.h"
+#include "session/saver_session.h"
 #include "settings/settings.h"
 #include "sim/animation_tick.h"
 #include "sim/clock_mixed_random.h"
@@ -20,15 +21,12 @@ namespace tavscr {
 namespace {
 
 constexpr int ticks_to_run = 1500;
-constexpr int ticks_per_frame = 4;
+constexpr int ticks_per_frame = 4;  // of 1 ms
+constexpr int frame_ms = 16;
 
-class IgnoredInput final : public SaverInput {
+class NoRun final : public SaverWindowEvents {
 public:
-    void input_ends_saver() override {}
-    void mouse_moved(double, double) override {}
-    void wake_up() override {}
-    void resized(SaverWindow&) override {}
-    void window_destroyed() override {}
+    void saver_ended() override {}
 };
 
 using testing::full_load;
@@ -110,23 +108,25 @@ bool shows_the_ticks_in_order(HINSTANCE instance, std::int16_t color_flg)
     const Settings settings = full_load(color_flg);
     const int columns = GetSystemMetrics(SM_CXSCREEN);
     const int rows = GetSystemMetrics(SM_CYSCREEN);
-    IgnoredInput input;
-    SaverWindow window(instance, RECT{0, 0, columns, rows}, input);
+    ClockMixedRandom random = seeded_random();
+    SaverSession session(settings, random, frame_ms, nullptr);
+    NoRun run;
+    constexpr OutputId screen = 0;
+    SaverWindow window(instance, RECT{0, 0, columns, rows}, session, screen, run);
     GdiSurface& surface = window.surface();
     surface.set_background(make_color(settings.back_color_r, settings.back_color_g, settings.back_color_b));
     window.show();
     let_messages_run(1000);
 
-    World world;
-    world.cur_n = 1;
-    ClockMixedRandom random = seeded_random();
-    init_creatures(world, settings, surface, random);
-    for (int tick = 1; tick <= ticks_to_run; ++tick) {
-        animation_tick(world, settings, surface, random);
-        if (tick % ticks_per_frame == 0 || tick == ticks_to_run) {
-            surface.send_points();
-            let_messages_run(0);
-        }
+    // The session's ticks, a frame's worth at each wake-up of its clock.
+    session.output_added(screen, surface);
+    session.reset_cur_n();
+    session.init_creatures();
+    session.start_timer(0);
+    for (int wake_up = 1; wake_up * ticks_per_frame <= ticks_to_run; ++wake_up) {
+        session.woke_at(wake_up * ticks_per_frame);
+        surface.send_points();
+        let_messages_run(0);
     }
     let_messages_run(500);
     return matches(screen_pixels(columns, rows), replay(settings, surface, columns, rows), columns, color_flg);

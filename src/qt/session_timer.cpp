@@ -1,0 +1,33 @@
+// Wakes when the session's schedule says, and tells it the time.
+#include "qt/session_timer.h"
+
+namespace tavscr {
+
+SessionTimer::SessionTimer(SaverSession& session, QObject* parent) : QObject(parent), session(session)
+{
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, this, &SessionTimer::wake_up);
+    clock.start();
+}
+
+void SessionTimer::restart()
+{
+    session.start_timer(clock.elapsed());
+    if (const auto period = session.wake_period_ms())
+        timer.start(*period);
+    else
+        stop();
+}
+
+void SessionTimer::stop()
+{
+    timer.stop();
+}
+
+void SessionTimer::wake_up()
+{
+    session.woke_at(clock.elapsed());
+    emit frame_drawn();
+}
+
+}  // namespace tavscr
