@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "qt/frame_interval.h"
-#include "qt/signal_notifier.h"
+#include "qt/termination.h"
 #include "qt/tick_timer.h"
 #include "qt/twips_scale.h"
 #include "sim/animation_tick.h"
@@ -29,11 +29,11 @@ double twips_per_device_pixel(const QScreen& screen)
 }
 
 // The saver in one host window: Timer1's ticks draw, and each of its wake-ups sends what they drew;
-// the window's end and the signals end it.
+// the window's end and termination end it.
 class HostSaver final : public QObject {
 public:
     HostSaver(Program& program, xcb_connection_t* connection, HostWindow& host,
-              SignalNotifier& termination, const QScreen& screen)
+              Termination& termination, const QScreen& screen)
         : program(program),
           surface(connection, host.id(), host.size(), twips_per_device_pixel(screen)),
           Timer1(frame_interval_ms(screen))
@@ -41,7 +41,7 @@ public:
         connect(&host, &HostWindow::resized, this, &HostSaver::follow_size);
         connect(&host, &HostWindow::exposed, this, &HostSaver::repaint);
         connect(&host, &HostWindow::window_destroyed, this, &HostSaver::end);
-        connect(&termination, &SignalNotifier::received, this, &HostSaver::end);
+        connect(&termination, &Termination::requested, this, &HostSaver::end);
 
         connect(&Timer1, &TickTimer::timeout, this, &HostSaver::Timer1_tick);
         connect(&Timer1, &TickTimer::ticks_done, this, &HostSaver::flush_frame);
@@ -87,10 +87,8 @@ private:
 
 }  // namespace
 
-int run_in_host_window(Program& program, const Launch& launch)
+int run_in_host_window(Program& program, const Launch& launch, Termination& termination)
 {
-    // First of all, so that a host that ends us while we start is heard as soon as the loop runs.
-    SignalNotifier termination(termination_signals);
     xcb_connection_t* connection = qt_x11_connection();
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (connection && screen) {

@@ -9,12 +9,16 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <iterator>
+#include <ostream>
+#include <string>
 
 #include "qt/display_cursor.h"
 #include "qt/file_path.h"
 #include "qt/instance_lock.h"
+#include "qt/termination.h"
 #include "qt/tick_timer.h"
 #include "startup/program.h"
 #include "startup/startup.h"
@@ -105,12 +109,13 @@ protected:
             QCoreApplication::exit(99);
         });
         watchdog.start(10000);
-        return run_program(*qApp, parse_launch(QStringList{"tavscr"} + arguments, {}), program);
+        return run_program(*qApp, parse_launch(QStringList{"tavscr"} + arguments, {}), program, termination);
     }
 
     QTemporaryDir folder;
     std::filesystem::path ini;
     Program program{ProgramPaths{folder.filePath("tavscr.hlp"), to_path(folder.filePath("tavscr.ini"))}};
+    Termination termination;
     QTimer watchdog;
     Moment in_dialog;
     Moment in_saver;
@@ -198,6 +203,56 @@ TEST_F(StartupTest, SettingsShowsTheDialogAloneSavesOnConfirmAndEndsWithIt)
     EXPECT_NE(saved.find("timer_int=050"), std::string::npos) << saved;
     EXPECT_NE(saved.find("n_size=044"), std::string::npos) << saved;
 }
+
+// Where a host's or a user's signal comes, and how the pointer is left after it.
+struct Ending {
+    const char* name;
+    QStringList arguments;
+    int signal_number;
+    bool in_saver;  // else in the dialog
+    int pointer_after;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
+class StartupTermination : public StartupTest, public testing::WithParamInterface<Ending> {};
+
+// The signal ends each mode as its own end does, never in a save and with no saver to follow; the
+// death by the signal is left to the program's last step.
+TEST_P(StartupTermination, EndsTheModeWithoutASaveOrASaverToFollow)
+{
+    const Ending& ending = GetParam();
+    bool saver_seen = false;
+    bool dialog_seen = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+        const bool saver = visible_saver() != nullptr;
+        const bool dialog = QApplication::activeModalWidget() != nullptr;
+        if ((ending.in_saver ? saver : dialog) && !(saver_seen || dialog_seen))
+            std::raise(ending.signal_number);
+        saver_seen = saver_seen || saver;
+        dialog_seen = dialog_seen || dialog;
+    });
+    watch.start();
+
+    EXPECT_EQ(run(ending.arguments), 0);
+    EXPECT_EQ(termination.signal_caught(), ending.signal_number);
+    EXPECT_EQ(saver_seen, ending.in_saver);
+    EXPECT_EQ(visible_saver(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(program.cursor.count(), ending.pointer_after);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    std::ifstream file(ini);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "[Control]\ntimer_int=050\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachMode, StartupTermination,
+    testing::Values(Ending{"SlashCDialog_SIGTERM", {"/c", "--n-size", "44"}, SIGTERM, false, 0},
+                    Ending{"SettingsDialog_SIGHUP", {"--settings", "--n-size", "44"}, SIGHUP, false, 0},
+                    Ending{"Saver_SIGINT", {"/s"}, SIGINT, true, 1}),
+    [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, AnUnknownOptionEndsWithExitCode2AndTheUsage)
 {

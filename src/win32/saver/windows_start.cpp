@@ -40,10 +40,11 @@ void WindowsStart::reset_cur_n()
     saver->reset_cur_n();
 }
 
-void WindowsStart::show_settings_dialog()
+bool WindowsStart::show_settings_dialog()
 {
     Form3Dialog dialog({settings, saver->worlds(), files.ini_path, files.help_path, [this] { saver->start_timer(); }});
     dialog.run(nullptr);
+    return true;  // every end of the dialog leads to the saver here
 }
 
 void WindowsStart::init_creatures()
