@@ -101,9 +101,10 @@ protected:
 
     int run(const QStringList& arguments)
     {
-        // Ends a run that never reaches its end, so that a failure does not hang the tests.
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, &watchdog, [] {
+        // Ends a run that never reaches its end, so that a failure does not hang the tests: each
+        // loop in turn, should one follow another.
+        QObject::connect(&watchdog, &QTimer::timeout, &watchdog, [this] {
+            watchdog_fired = true;
             if (QWidget* modal = QApplication::activeModalWidget())
                 modal->close();
             QCoreApplication::exit(99);
@@ -117,6 +118,7 @@ protected:
     Program program{ProgramPaths{folder.filePath("tavscr.hlp"), to_path(folder.filePath("tavscr.ini"))}};
     Termination termination;
     QTimer watchdog;
+    bool watchdog_fired = false;
     Moment in_dialog;
     Moment in_saver;
     bool modal_seen = false;
@@ -237,6 +239,7 @@ TEST_P(StartupTermination, EndsTheModeWithoutASaveOrASaverToFollow)
     watch.start();
 
     EXPECT_EQ(run(ending.arguments), 0);
+    EXPECT_FALSE(watchdog_fired) << "the signal did not end the run";
     EXPECT_EQ(termination.signal_caught(), ending.signal_number);
     EXPECT_EQ(saver_seen, ending.in_saver);
     EXPECT_EQ(visible_saver(), nullptr);
