@@ -1,4 +1,6 @@
 // The program's entry.
+#include <optional>
+
 #include "qt/termination.h"
 #include "startup/before_display.h"
 #include "startup/program.h"
