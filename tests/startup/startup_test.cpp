@@ -211,7 +211,7 @@ struct Ending {
     const char* name;
     QStringList arguments;
     int signal_number;
-    bool in_saver;  // else in the dialog
+    QString window;  // the saver's Form1, the dialog's Form3 or the About box over it, Form2
     int pointer_after;
 };
 
@@ -224,24 +224,34 @@ class StartupTermination : public StartupTest, public testing::WithParamInterfac
 TEST_P(StartupTermination, EndsTheModeWithoutASaveOrASaverToFollow)
 {
     const Ending& ending = GetParam();
+    const bool in_saver = ending.window == "Form1";
     bool saver_seen = false;
-    bool dialog_seen = false;
+    bool about_asked = false;
+    bool signalled = false;
     QTimer watch;
     watch.setInterval(5);
     QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
-        const bool saver = visible_saver() != nullptr;
-        const bool dialog = QApplication::activeModalWidget() != nullptr;
-        if ((ending.in_saver ? saver : dialog) && !(saver_seen || dialog_seen))
+        saver_seen = saver_seen || visible_saver() != nullptr;
+        QWidget* shown = in_saver ? visible_saver() : QApplication::activeModalWidget();
+        if (signalled || !shown)
+            return;
+        if (shown->objectName() == ending.window) {
+            signalled = true;
             std::raise(ending.signal_number);
-        saver_seen = saver_seen || saver;
-        dialog_seen = dialog_seen || dialog;
+        } else if (!shown->isActiveWindow()) {
+            shown->activateWindow();
+        } else if (!about_asked) {
+            about_asked = true;
+            QTest::keyClick(shown, Qt::Key_A, Qt::AltModifier);  // opens the About box, modal
+        }
     });
     watch.start();
 
     EXPECT_EQ(run(ending.arguments), 0);
+    EXPECT_TRUE(signalled);
     EXPECT_FALSE(watchdog_fired) << "the signal did not end the run";
     EXPECT_EQ(termination.signal_caught(), ending.signal_number);
-    EXPECT_EQ(saver_seen, ending.in_saver);
+    EXPECT_EQ(saver_seen, in_saver);
     EXPECT_EQ(visible_saver(), nullptr);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(program.cursor.count(), ending.pointer_after);
@@ -252,9 +262,11 @@ TEST_P(StartupTermination, EndsTheModeWithoutASaveOrASaverToFollow)
 
 INSTANTIATE_TEST_SUITE_P(
     EachMode, StartupTermination,
-    testing::Values(Ending{"SlashCDialog_SIGTERM", {"/c", "--n-size", "44"}, SIGTERM, false, 0},
-                    Ending{"SettingsDialog_SIGHUP", {"--settings", "--n-size", "44"}, SIGHUP, false, 0},
-                    Ending{"Saver_SIGINT", {"/s"}, SIGINT, true, 1}),
+    testing::Values(Ending{"SlashCDialog_SIGTERM", {"/c", "--n-size", "44"}, SIGTERM, "Form3", 0},
+                    Ending{"SlashCAboutBox_SIGINT", {"/c", "--n-size", "44"}, SIGINT, "Form2", 0},
+                    Ending{"SettingsDialog_SIGHUP", {"--settings", "--n-size", "44"}, SIGHUP, "Form3", 0},
+                    Ending{"SettingsAboutBox_SIGTERM", {"--settings"}, SIGTERM, "Form2", 0},
+                    Ending{"Saver_SIGINT", {"/s"}, SIGINT, "Form1", 1}),
     [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, AnUnknownOptionEndsWithExitCode2AndTheUsage)
