@@ -47,17 +47,22 @@ LockPlaces LockPlaces::of_this_process()
             "/run/user/" + std::to_string(geteuid()), home_of_user()};
 }
 
+std::filesystem::path LockPlaces::own_home_folder() const
+{
+    if (home.empty())
+        return {};
+    const std::filesystem::path cache = home / ".cache";
+    mkdir(cache.c_str(), 0700);  // one that exists is the user's to keep as it is
+    return own_private_folder(cache / "tavscr");
+}
+
 InstanceLock::InstanceLock(const LockPlaces& places)
 {
     for (const std::filesystem::path& runtime : {places.session_runtime, places.user_runtime})
         if (!runtime.empty() && lock_at(runtime / lock_name))
             return;
     // The folder in the home folder is made only when it is needed.
-    if (places.home.empty())
-        return;
-    const std::filesystem::path cache = places.home / ".cache";
-    mkdir(cache.c_str(), 0700);  // one that exists is the user's to keep as it is
-    if (const std::filesystem::path folder = own_private_folder(cache / "tavscr"); !folder.empty())
+    if (const std::filesystem::path folder = places.own_home_folder(); !folder.empty())
         lock_at(folder / lock_name);
 }
 

@@ -21,6 +21,10 @@ struct LockPlaces {
     // From this process: its environment for the first, its user alone for the others, so that a
     // copy started by a host that clears the environment finds the same lock as a session's.
     static LockPlaces of_this_process();
+
+    // The program's private folder in the home (.cache/tavscr), made when missing; empty when
+    // none can be had.
+    std::filesystem::path own_home_folder() const;
 };
 
 // Held on the open lock file for as long as the object lives; what the file holds never matters.

@@ -24,14 +24,15 @@ public:
     ~SignalNotifier() override;  // puts the earlier handlers back
 
     bool installed() const { return notifier != nullptr; }
+    // Emits received for each signal caught and not delivered yet: what the loop calls, and what
+    // an end that runs no loop any more may call.
+    void read_pending();
 
 signals:
     // Arrives once the event loop runs, also for a signal caught before it started.
     void received(int signal_number);
 
 private:
-    void read_pending();
-
     std::vector<int> numbers;
     std::vector<struct sigaction> earlier;
     std::array<int, 2> sockets{-1, -1};  // [0] read by the loop, [1] written by the handler

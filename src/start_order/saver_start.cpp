@@ -11,8 +11,8 @@ int start_saver(SaverStart& steps, bool with_dialog)
     steps.create_hidden_saver();
     steps.read_other_settings();
     steps.reset_cur_n();
-    if (with_dialog)
-        steps.show_settings_dialog();
+    if (with_dialog && !steps.show_settings_dialog())
+        return 0;
     steps.init_creatures();
     hide_pointer(steps.cursor());
     steps.show_saver();

@@ -1,4 +1,5 @@
-// The steps before QApplication: --help and --version, the display check, the session bus.
+// The steps before QApplication: --help and --version, the display check, the session bus, the
+// runtime folder.
 #include "startup/before_display.h"
 
 #include <QStringList>
@@ -6,6 +7,7 @@
 #include <span>
 
 #include "startup/program_paths.h"
+#include "startup/runtime_folder.h"
 #include "startup/session_bus.h"
 #include "startup/usage.h"
 
@@ -29,6 +31,7 @@ BeforeDisplay run_before_display(int argc, char** argv)
         return {1, nullptr};
     }
     keep_session_bus_from_autolaunch();
+    name_runtime_folder_for_qt();
     return {std::nullopt, std::move(display.x_connection)};
 }
 

@@ -8,7 +8,7 @@
 
 #include "qt/frame_interval.h"
 #include "qt/session_timer.h"
-#include "qt/signal_notifier.h"
+#include "qt/termination.h"
 #include "qt/twips_scale.h"
 #include "session/saver_session.h"
 #include "startup/settings_loader.h"
@@ -27,11 +27,11 @@ double twips_per_device_pixel(const QScreen& screen)
 }
 
 // The saver in one host window, its one output: the session's wake-ups draw and send what they drew;
-// the host's window and the signals end it, as the host has all the input.
+// the host's window and termination end it, as the host has all the input.
 class HostSaver final : public QObject {
 public:
     HostSaver(Program& program, xcb_connection_t* connection, HostWindow& host,
-              SignalNotifier& termination, const QScreen& screen)
+              Termination& termination, const QScreen& screen)
         : session(program.settings, program.random, frame_interval_ms(screen), nullptr),
           surface(connection, host.id(), host.size(), twips_per_device_pixel(screen)),
           Timer1(session)
@@ -39,7 +39,7 @@ public:
         connect(&host, &HostWindow::resized, this, &HostSaver::follow_size);
         connect(&host, &HostWindow::exposed, this, &HostSaver::repaint);
         connect(&host, &HostWindow::window_destroyed, this, &HostSaver::end);
-        connect(&termination, &SignalNotifier::received, this, &HostSaver::end);
+        connect(&termination, &Termination::requested, this, &HostSaver::end);
         connect(&Timer1, &SessionTimer::frame_drawn, this, &HostSaver::flush_frame);
 
         session.output_added(the_window, surface);
@@ -80,10 +80,8 @@ private:
 
 }  // namespace
 
-int run_in_host_window(Program& program, const Launch& launch)
+int run_in_host_window(Program& program, const Launch& launch, Termination& termination)
 {
-    // First of all, so that a host that ends us while we start is heard as soon as the loop runs.
-    SignalNotifier termination(termination_signals);
     xcb_connection_t* connection = qt_x11_connection();
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (connection && screen) {

@@ -1,16 +1,39 @@
 // The program's entry.
+#include <optional>
+
+#include "qt/termination.h"
 #include "startup/before_display.h"
 #include "startup/program.h"
 #include "startup/startup.h"
+
+namespace {
+
+struct Ending {
+    int exit_code = 0;
+    std::optional<int> signal_number;  // the termination signal that ended the run
+};
+
+Ending run_on_display(int& argc, char** argv, tavscr::BeforeDisplay& before)
+{
+    QApplication app(argc, argv);
+    before.x_connection.reset();  // Qt holds its own connection now
+    tavscr::Termination termination;
+    const auto launch = tavscr::parse_launch(app.arguments(), qEnvironmentVariable("XSCREENSAVER_WINDOW"));
+    tavscr::Program program(tavscr::program_paths());
+    const int exit_code = tavscr::run_program(app, launch, program, termination);
+    return {exit_code, termination.signal_caught()};
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     tavscr::BeforeDisplay before = tavscr::run_before_display(argc, argv);
     if (before.exit_code)
         return *before.exit_code;
-    QApplication app(argc, argv);
-    before.x_connection.reset();  // Qt holds its own connection now
-    const auto launch = tavscr::parse_launch(app.arguments(), qEnvironmentVariable("XSCREENSAVER_WINDOW"));
-    tavscr::Program program(tavscr::program_paths());
-    return tavscr::run_program(app, launch, program);
+    const Ending ending = run_on_display(argc, argv, before);
+    // Only once the windows and the display are let go.
+    if (ending.signal_number)
+        tavscr::die_by_signal(*ending.signal_number);
+    return ending.exit_code;
 }

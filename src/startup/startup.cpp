@@ -1,6 +1,7 @@
 // The program's start, step by step, until the saver window is on the screen.
 #include "startup/startup.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QObject>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "qt/instance_lock.h"
+#include "qt/termination.h"
 #include "start_order/saver_start.h"
 #include "startup/display_depth.h"
 #include "startup/host_run.h"
@@ -24,30 +26,34 @@ namespace tavscr {
 namespace {
 
 // windows: the hidden saver's, which follow the dialog's changes; none for the dialog alone.
-void show_settings_dialog(Program& program, SaverWindows* windows)
+// False when a termination signal ended the dialog, which then wrote nothing.
+bool show_settings_dialog(Program& program, SaverWindows* windows, Termination& termination)
 {
     Form3 dialog({program.settings, windows ? windows->worlds() : std::vector<World*>{},
                   program.paths.ini_path, program.paths.help_path, program.help});
     if (windows)
         QObject::connect(&dialog, &Form3::timer_int_changed, windows, &SaverWindows::apply_timer_interval);
+    // exit() ends the loops of the About box and of a message box over the dialog too.
+    QObject::connect(&termination, &Termination::requested, &dialog, [] { QCoreApplication::exit(0); });
     dialog.exec();
+    return !termination.signal_caught();
 }
 
 // The dialog alone, for a menu entry: it takes no lock, as it blanks nothing and must not keep a
 // saver that an idle timer starts meanwhile from running.
-int run_settings_only(QApplication& app, const Launch& launch, Program& program)
+int run_settings_only(QApplication& app, const Launch& launch, Program& program, Termination& termination)
 {
     app.setWindowIcon(program_icon());
     load_settings(program.settings, program.paths.ini_path, launch.overrides);
-    show_settings_dialog(program, nullptr);
+    show_settings_dialog(program, nullptr, termination);
     return 0;
 }
 
 // The saver on its own full screen, with the dialog first when asked for.
 class StandaloneStart final : public SaverStart {
 public:
-    StandaloneStart(QApplication& app, const Launch& launch, Program& program)
-        : app(app), launch(launch), program(program)
+    StandaloneStart(QApplication& app, const Launch& launch, Program& program, Termination& termination)
+        : app(app), launch(launch), program(program), termination(termination)
     {
     }
 
@@ -79,24 +85,26 @@ public:
     }
 
     void reset_cur_n() override { windows->set_cur_n(1); }
-    void show_settings_dialog() override { tavscr::show_settings_dialog(program, &*windows); }
+    bool show_settings_dialog() override { return tavscr::show_settings_dialog(program, &*windows, termination); }
     void init_creatures() override { windows->init_creatures(); }
     CursorCount& cursor() override { return program.cursor; }
 
     void show_saver() override
     {
-        QObject::connect(&*windows, &SaverWindows::input_ends_saver, &*windows, [this] {
-            end_saver(windows->main_window(), program.help, program.paths.help_path, program.cursor);
-        });
+        QObject::connect(&*windows, &SaverWindows::input_ends_saver, &*windows, [this] { end(); });
+        QObject::connect(&termination, &Termination::requested, &*windows, [this] { end(); });
         windows->show();
     }
 
     int run_until_saver_ends() override { return app.exec(); }
 
 private:
+    void end() { end_saver(windows->main_window(), program.help, program.paths.help_path, program.cursor); }
+
     QApplication& app;
     const Launch& launch;
     Program& program;
+    Termination& termination;
     const InstanceLock lock;
     std::optional<SaverWindows> windows;
 };
@@ -105,7 +113,7 @@ private:
 
 Program::Program(ProgramPaths paths) : paths(std::move(paths)), random(steady_clock_count) {}
 
-int run_program(QApplication& app, const Launch& launch, Program& program)
+int run_program(QApplication& app, const Launch& launch, Program& program, Termination& termination)
 {
     if (const auto exit_code = answer_command_line(launch, program.paths.ini_path))
         return *exit_code;
@@ -119,10 +127,10 @@ int run_program(QApplication& app, const Launch& launch, Program& program)
         return 1;
     }
     if (launch.mode == Launch::Mode::host_window)
-        return run_in_host_window(program, launch);
+        return run_in_host_window(program, launch, termination);
     if (launch.mode == Launch::Mode::settings)
-        return run_settings_only(app, launch, program);
-    StandaloneStart start(app, launch, program);
+        return run_settings_only(app, launch, program, termination);
+    StandaloneStart start(app, launch, program, termination);
     return start_saver(start, launch.mode == Launch::Mode::settings_then_saver);
 }
 

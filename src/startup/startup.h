@@ -8,8 +8,10 @@
 namespace tavscr {
 
 struct Program;
+class Termination;
 
-// Runs the program to its end with the state given; returns the exit code.
-int run_program(QApplication& app, const Launch& launch, Program& program);
+// Runs the program to its end with the state given, or until termination asks for its end;
+// returns the exit code.
+int run_program(QApplication& app, const Launch& launch, Program& program, Termination& termination);
 
 }  // namespace tavscr

@@ -2,7 +2,7 @@
 # The saver on Wayland: a headless sway with two outputs, a virtual keyboard and a virtual pointer.
 # Every output shows creatures with the pointer hidden, and a key (whichever output has the focus),
 # a click, a second movement or the compositor's close of either window ends the saver with exit
-# code 0; an output that comes gets a window.
+# code 0, SIGTERM, SIGINT and SIGHUP end it by that signal; an output that comes gets a window.
 # With /c the pointer shows over the dialog and hides over the saver that follows it.
 # Arguments: the program, then the wayland_pointer helper.
 set -euo pipefail
@@ -173,6 +173,18 @@ kill -0 "$SAVER" 2>/dev/null || fail "the first movement ended the saver"
 pointer move 300 260
 pointer move 310 270
 saver_ends_cleanly "a movement on the first output after one on the second"
+
+# A host's or a user's signal ends the saver at once, and the program dies by it.
+for signal in TERM INT HUP; do
+    start_saver
+    kill -s "$signal" "$SAVER"
+    timeout 5 tail --pid="$SAVER" -f /dev/null || fail "SIG$signal did not end the saver"
+    status=0
+    wait "$SAVER" || status=$?
+    [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "the saver ended with status $status after SIG$signal"
+    [ ! -s "$WORK/stderr" ] || fail "the saver wrote to stderr"
+    echo "SIG$signal ends the saver by the signal"
+done
 
 # The workspace that an output shows.
 workspace_on() {

@@ -92,7 +92,8 @@ void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 
 class HostWindowEnding : public HostWindowRun, public testing::WithParamInterface<Ending> {};
 
-TEST_P(HostWindowEnding, DrawsThereAndEndsAtOnceWithExitZero)
+// A signal ends it by that signal, as a host expects of a child that catches it; the window's end with 0.
+TEST_P(HostWindowEnding, DrawsThereAndEndsAtOnce)
 {
     const Ending& ending = GetParam();
     ProgramProcess saver(program(), ending.arguments(window), ending.xscreensaver_window(window));
@@ -103,7 +104,7 @@ TEST_P(HostWindowEnding, DrawsThereAndEndsAtOnceWithExitZero)
         saver.send(ending.signal_number);
     else
         x.destroy(window);
-    EXPECT_EQ(saver.wait_for_exit(prompt_end), 0);
+    EXPECT_EQ(saver.wait_for_exit(prompt_end), -ending.signal_number);
 }
 
 const auto no_variable = [](xcb_window_t) { return std::optional<std::string>(); };
@@ -150,7 +151,7 @@ TEST_F(HostWindowRun, FollowsEverySizeChangeAndDrawsNothingOutside)
     EXPECT_GT(large.count(creature, {300, 225, 300, 225}), 0) << "no births in the larger size";
 
     saver.send(SIGTERM);
-    EXPECT_EQ(saver.wait_for_exit(prompt_end), 0);
+    EXPECT_EQ(saver.wait_for_exit(prompt_end), -SIGTERM);
 }
 
 // How crowded the window is when it shrinks.
@@ -181,7 +182,7 @@ TEST_P(HostWindowShrinks, KeepsItsCreaturesAndIsDrawnWholeWhenRestored)
     expect_creatures_on_background(wait_for_creatures(x, window, {0, 0, 640, 480}));
 
     saver.send(SIGTERM);
-    EXPECT_EQ(saver.wait_for_exit(prompt_end), 0);
+    EXPECT_EQ(saver.wait_for_exit(prompt_end), -SIGTERM);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,7 +204,7 @@ TEST_F(HostWindowRun, PointerAndKeysOverThePreviewEndNothing)
     EXPECT_TRUE(saver.running()) << "input over the window ended the program";
 
     saver.send(SIGTERM);
-    EXPECT_EQ(saver.wait_for_exit(prompt_end), 0);
+    EXPECT_EQ(saver.wait_for_exit(prompt_end), -SIGTERM);
 }
 
 TEST_F(HostWindowRun, ExitsWithAnErrorForAWindowThatCannotShowAnything)
@@ -224,7 +225,7 @@ TEST(HostRootWindow, RootWithoutTheVariableDrawsOnTheRootWindow)
     ProgramProcess saver(program(), {"--root"}, std::nullopt);
     expect_creatures_on_background(wait_for_creatures(x, x.root(), x.screen_area()));
     saver.send(SIGTERM);
-    EXPECT_EQ(saver.wait_for_exit(prompt_end), 0);
+    EXPECT_EQ(saver.wait_for_exit(prompt_end), -SIGTERM);
 }
 
 }  // namespace

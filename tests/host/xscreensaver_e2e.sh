@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program as a display mode of the real screen saver daemon, which runs display modes only for a
-# normal user: one monitor, then two; each copy draws in the window the daemon gives and ends with it.
+# normal user: one monitor, then two; each copy draws in the window the daemon gives and ends with it,
+# by the SIGTERM the daemon sends.
 USER_ID=65534
 if ! setpriv --reuid=$USER_ID --regid=$USER_ID --clear-groups true 2>/dev/null; then
     echo "SKIP: cannot run as user $USER_ID"
@@ -119,6 +120,23 @@ expect_copies_running() {
     done
 }
 
+# Choosing the mode again makes the daemon end the running copy with SIGTERM and start another,
+# and report a copy that did not die by that signal ("exited abnormally with status 0").
+reselect_and_expect_the_copy_to_die_by_sigterm() {
+    local old
+    old=$(copies)
+    as_user xscreensaver-command -select 1 >/dev/null || fail_with_log "selection refused"
+    for _ in $(seq 50); do [ "$(copies | wc -l)" -eq 2 ] && break; sleep 0.1; done
+    [ "$(copies | wc -l)" -eq 2 ] || fail_with_log "no new copy after the selection"
+    for _ in $(seq 50); do running "$old" || break; sleep 0.1; done
+    running "$old" && fail_with_log "copy $old still runs after the selection"
+    sleep 1  # until the daemon has reaped it
+    if grep -w "pid $old" "$LOG" | grep -Ei "abnormally|crashed" >&2; then
+        fail_with_log "the daemon reports copy $old as failed"
+    fi
+    return 0
+}
+
 deactivate_and_expect_no_copy_left() {
     local pids pid
     pids=$(copies)
@@ -136,6 +154,7 @@ expect_creatures_in 1280x800+0+0
 [ -z "$(xdotool search --name 'タボリンスクリーンセーバー' 2>/dev/null)" ] || fail "the program opened a window of its own"
 sleep 2
 expect_copies_running
+reselect_and_expect_the_copy_to_die_by_sigterm
 deactivate_and_expect_no_copy_left
 stop_daemon
 

@@ -17,7 +17,7 @@ public:
     void create_hidden_saver() override { log("hidden saver"); }
     void read_other_settings() override { log("other settings"); }
     void reset_cur_n() override { log("cur_n"); }
-    void show_settings_dialog() override { log("dialog, pointer " + std::to_string(count)); }
+    bool show_settings_dialog() override { return log("dialog, pointer " + std::to_string(count)), !told_to_end; }
     void init_creatures() override { log("creatures"); }
     CursorCount& cursor() override { return *this; }
     void show_saver() override { log("show, pointer " + std::to_string(count)); }
@@ -33,6 +33,7 @@ public:
     void log(const std::string& step) { steps.push_back(step); }
 
     bool lock_free = true;
+    bool told_to_end = false;  // in the dialog
     int count = 0;  // the system's display count: the pointer shows from 0 up
     std::vector<std::string> steps;
 };
@@ -73,6 +74,15 @@ TEST(SaverStart, AnotherCopyRunningEndsAtOnceWithNothingElseDone)
         EXPECT_EQ(start.steps, std::vector<std::string>{"lock"});
         EXPECT_EQ(start.count, 0);
     }
+}
+
+TEST(SaverStart, ADialogEndedByTerminationStartsNoSaver)
+{
+    RecordedStart start;
+    start.told_to_end = true;
+    EXPECT_EQ(start_saver(start, true), 0);
+    EXPECT_EQ(start.steps, joined(before_dialog, {"dialog, pointer 0"}));
+    EXPECT_EQ(start.count, 0);
 }
 
 }  // namespace

@@ -9,12 +9,16 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <iterator>
+#include <ostream>
+#include <string>
 
 #include "qt/display_cursor.h"
 #include "qt/file_path.h"
 #include "qt/instance_lock.h"
+#include "qt/termination.h"
 #include "qt/tick_timer.h"
 #include "startup/program.h"
 #include "startup/startup.h"
@@ -97,21 +101,24 @@ protected:
 
     int run(const QStringList& arguments)
     {
-        // Ends a run that never reaches its end, so that a failure does not hang the tests.
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, &watchdog, [] {
+        // Ends a run that never reaches its end, so that a failure does not hang the tests: each
+        // loop in turn, should one follow another.
+        QObject::connect(&watchdog, &QTimer::timeout, &watchdog, [this] {
+            watchdog_fired = true;
             if (QWidget* modal = QApplication::activeModalWidget())
                 modal->close();
             QCoreApplication::exit(99);
         });
         watchdog.start(10000);
-        return run_program(*qApp, parse_launch(QStringList{"tavscr"} + arguments, {}), program);
+        return run_program(*qApp, parse_launch(QStringList{"tavscr"} + arguments, {}), program, termination);
     }
 
     QTemporaryDir folder;
     std::filesystem::path ini;
     Program program{ProgramPaths{folder.filePath("tavscr.hlp"), to_path(folder.filePath("tavscr.ini"))}};
+    Termination termination;
     QTimer watchdog;
+    bool watchdog_fired = false;
     Moment in_dialog;
     Moment in_saver;
     bool modal_seen = false;
@@ -198,6 +205,69 @@ TEST_F(StartupTest, SettingsShowsTheDialogAloneSavesOnConfirmAndEndsWithIt)
     EXPECT_NE(saved.find("timer_int=050"), std::string::npos) << saved;
     EXPECT_NE(saved.find("n_size=044"), std::string::npos) << saved;
 }
+
+// Where a host's or a user's signal comes, and how the pointer is left after it.
+struct Ending {
+    const char* name;
+    QStringList arguments;
+    int signal_number;
+    QString window;  // the saver's Form1, the dialog's Form3 or the About box over it, Form2
+    int pointer_after;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
+class StartupTermination : public StartupTest, public testing::WithParamInterface<Ending> {};
+
+// The signal ends each mode as its own end does, never in a save and with no saver to follow; the
+// death by the signal is left to the program's last step.
+TEST_P(StartupTermination, EndsTheModeWithoutASaveOrASaverToFollow)
+{
+    const Ending& ending = GetParam();
+    const bool in_saver = ending.window == "Form1";
+    bool saver_seen = false;
+    bool about_asked = false;
+    bool signalled = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+        saver_seen = saver_seen || visible_saver() != nullptr;
+        QWidget* shown = in_saver ? visible_saver() : QApplication::activeModalWidget();
+        if (signalled || !shown)
+            return;
+        if (shown->objectName() == ending.window) {
+            signalled = true;
+            std::raise(ending.signal_number);
+        } else if (!shown->isActiveWindow()) {
+            shown->activateWindow();
+        } else if (!about_asked) {
+            about_asked = true;
+            QTest::keyClick(shown, Qt::Key_A, Qt::AltModifier);  // opens the About box, modal
+        }
+    });
+    watch.start();
+
+    EXPECT_EQ(run(ending.arguments), 0);
+    EXPECT_TRUE(signalled);
+    EXPECT_FALSE(watchdog_fired) << "the signal did not end the run";
+    EXPECT_EQ(termination.signal_caught(), ending.signal_number);
+    EXPECT_EQ(saver_seen, in_saver);
+    EXPECT_EQ(visible_saver(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(program.cursor.count(), ending.pointer_after);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    std::ifstream file(ini);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "[Control]\ntimer_int=050\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachMode, StartupTermination,
+    testing::Values(Ending{"SlashCDialog_SIGTERM", {"/c", "--n-size", "44"}, SIGTERM, "Form3", 0},
+                    Ending{"SlashCAboutBox_SIGINT", {"/c", "--n-size", "44"}, SIGINT, "Form2", 0},
+                    Ending{"SettingsDialog_SIGHUP", {"--settings", "--n-size", "44"}, SIGHUP, "Form3", 0},
+                    Ending{"SettingsAboutBox_SIGTERM", {"--settings"}, SIGTERM, "Form2", 0},
+                    Ending{"Saver_SIGINT", {"/s"}, SIGINT, "Form1", 1}),
+    [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 TEST_F(StartupTest, AnUnknownOptionEndsWithExitCode2AndTheUsage)
 {

@@ -40,12 +40,13 @@ void WindowsStart::reset_cur_n()
     saver->reset_cur_n();
 }
 
-void WindowsStart::show_settings_dialog()
+bool WindowsStart::show_settings_dialog()
 {
     SaverSession& session = saver->session();
     Form3Dialog dialog(
         {session.settings(), session.worlds(), files.ini_path, files.help_path, [this] { saver->start_timer(); }});
     dialog.run(nullptr);
+    return true;  // every end of the dialog leads to the saver here
 }
 
 void WindowsStart::init_creatures()

@@ -24,7 +24,7 @@ public:
     void create_hidden_saver() override;
     void read_other_settings() override;
     void reset_cur_n() override;
-    void show_settings_dialog() override;
+    bool show_settings_dialog() override;
     void init_creatures() override;
     CursorCount& cursor() override { return system_cursor; }
     void show_saver() override;
