@@ -4,15 +4,7 @@
 # package's program keeps its settings in the user's folder.
 # Usage: install_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
-source_dir=$1
-build_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/build_checks.sh"
 
 icon_sizes=(16 22 24 32 48 64 128 256)
 expected_files() {  # below the prefix /usr
@@ -128,5 +120,4 @@ else
     fi
 fi
 
-[ "$failures" -eq 0 ] && echo "PASS: staged install and package"
-exit $((failures > 0))
+finish "staged install and package"

@@ -4,15 +4,7 @@
 # tools/setup.sh's build set or what those packages depend on.
 # Usage: light_build_test.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
-source_dir=$1
-build_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/build_checks.sh"
 
 light=$work/build
 if ! { cmake -S "$source_dir" -B "$light" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
@@ -57,5 +49,4 @@ sed '/^diversion /d; s/: .*//' "$work/owners" | tr ',' '\n' | sed 's/^ *//; s/:.
 missing=$(comm -23 "$work/needed" <(sort -u "$work/provided"))
 [ -z "$missing" ] || fail "the build uses packages that tools/setup.sh's build set does not bring:" $missing
 
-[ "$failures" -eq 0 ] && echo "PASS: the build without tests installs the program from the build set alone"
-exit $((failures > 0))
+finish "the build without tests installs the program from the build set alone"
