@@ -176,7 +176,7 @@ void Form1::mouseReleaseEvent(QMouseEvent* event)
 
 void Form1::button_released(bool over_saver_window)
 {
-    // A release away from every saver window is no click, and the next one follows a press again.
+    // A release away from every saver window is no click.
     if (over_saver_window)
         end_if(session.button_released(id));
 }
