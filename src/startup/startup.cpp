@@ -29,11 +29,12 @@ namespace {
 // False when a termination signal ended the dialog, which then wrote nothing.
 bool show_settings_dialog(Program& program, SaverWindows* windows, Termination& termination)
 {
-    Form3 dialog({windows ? windows->session().settings() : program.settings,
-                  windows ? windows->session().worlds() : std::vector<World*>{}, program.paths.ini_path,
+    Form3 dialog({windows ? windows->session().settings() : program.settings, program.paths.ini_path,
                   program.paths.help_path, program.help});
-    if (windows)
+    if (windows) {
         QObject::connect(&dialog, &Form3::timer_int_changed, windows, &SaverWindows::restart_timer);
+        QObject::connect(&dialog, &Form3::max_n_changed, windows, [windows] { windows->session().max_n_changed(); });
+    }
     // exit() ends the loops of the About box and of a message box over the dialog too.
     QObject::connect(&termination, &Termination::requested, &dialog, [] { QCoreApplication::exit(0); });
     dialog.exec();
