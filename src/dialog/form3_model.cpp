@@ -7,7 +7,6 @@
 
 #include "dialog/whole_number.h"
 #include "settings/settings.h"
-#include "sim/world.h"
 
 namespace tavscr {
 
@@ -48,8 +47,7 @@ const OptionButton* option_for(std::int16_t color_flg)
 
 }  // namespace
 
-Form3Model::Form3Model(Settings& settings, std::vector<World*> worlds)
-    : settings(settings), worlds(std::move(worlds))
+Form3Model::Form3Model(Settings& settings) : settings(settings)
 {
     for (const LayoutControl& control : form3_controls())
         controls.push_back(created(control));
@@ -225,8 +223,7 @@ void Form3Model::numeric_text_change(const NumericRow& row)
     if (const auto number = whole_number(control(row.text).text))
         settings.*row.setting = *number;
     if (row.setting == &Settings::max_n)
-        for (World* world : worlds)
-            world->cur_n = std::min(world->cur_n, settings.max_n);
+        pending.max_n_changed = true;
     if (row.setting == &Settings::timer_int && settings.timer_int != before)
         pending.timer_int_changed = true;
 }

@@ -14,7 +14,6 @@
 namespace tavscr {
 
 struct Settings;
-struct World;
 
 // What a front end shows of one control of form3_controls().
 struct ControlState {
@@ -31,17 +30,18 @@ struct ControlState {
 // Besides the controls, what a reaction asks of the program around the dialog.
 struct Effects {
     bool timer_int_changed = false;  // the saver's timer takes the new interval
+    bool max_n_changed = false;      // the saver's worlds keep no more creatures than max_n
 };
 
 enum class Request { none, open_help, show_about, save_and_close };
 
-// Works on the settings in memory and the creature worlds' cur_n, as the controls change.
+// Works on the settings in memory as the controls change, and tells the saver what follows.
 // Each event says what the control now holds; as with the platform's own change events,
 // a value the control already has raises nothing. A reaction that sets another control's
 // value runs that control's reaction at once, before its own next step.
 class Form3Model {
 public:
-    Form3Model(Settings& settings, std::vector<World*> worlds);
+    explicit Form3Model(Settings& settings);
 
     Effects open();  // the load event: the settings into the controls, before the window shows
 
@@ -80,7 +80,6 @@ private:
     void switch_creature_scroll_bars(bool on);
 
     Settings& settings;
-    std::vector<World*> worlds;  // one per screen; a smaller max_n lowers the cur_n of each
     std::vector<ControlState> controls;
     Effects pending;
 };

@@ -13,6 +13,7 @@ SessionTimer::SessionTimer(SaverSession& session, QObject* parent) : QObject(par
 void SessionTimer::restart()
 {
     session.start_timer(clock.elapsed());
+    interval_ms = session.settings().timer_int;
     if (const auto period = session.wake_period_ms())
         timer.start(*period);
     else
@@ -26,8 +27,7 @@ void SessionTimer::stop()
 
 void SessionTimer::wake_up()
 {
-    session.woke_at(clock.elapsed());
-    emit frame_drawn();
+    emit frame_drawn(session.woke_at(clock.elapsed()));
 }
 
 }  // namespace tavscr

@@ -18,9 +18,10 @@ public:
     // The session's timer afresh at its timer_int, from now; none when it has no interval.
     void restart();
     void stop();
+    int interval() const { return timer.isActive() ? interval_ms : 0; }  // the timer_int it runs at
 
 signals:
-    void frame_drawn();  // a wake-up's ticks ran: what they drew is to be sent
+    void frame_drawn(int ticks);  // a wake-up ran this many ticks per world: what they drew is to be sent
 
 private:
     void wake_up();
@@ -28,6 +29,7 @@ private:
     SaverSession& session;
     QTimer timer;
     QElapsedTimer clock;  // the session's time, from this timer's making
+    int interval_ms = 0;
 };
 
 }  // namespace tavscr

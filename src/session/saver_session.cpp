@@ -21,6 +21,12 @@ std::vector<World*> SaverSession::worlds()
     return each;
 }
 
+void SaverSession::max_n_changed()
+{
+    for (Output& output : outputs)
+        output.world->cur_n = std::min(output.world->cur_n, current.max_n);
+}
+
 SaverSession::Output* SaverSession::find(OutputId id)
 {
     const auto found = std::ranges::find(outputs, id, &Output::id);

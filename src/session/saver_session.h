@@ -29,7 +29,9 @@ public:
     SaverSession(Settings settings, RandomSource& random, int frame_ms, CursorCount* cursor);
 
     Settings& settings() { return current; }  // what the timer and the ticks read, as they run
-    std::vector<World*> worlds();              // for the settings dialog, which lowers their cur_n
+    std::vector<World*> worlds();
+    // The dialog gave max_n a new value: no world keeps more creatures than that.
+    void max_n_changed();
 
     // A new output gets its world; once the first creatures are placed, also its own first creature.
     void output_added(OutputId id, Surface& surface);
@@ -64,7 +66,7 @@ private:
     struct Output {
         OutputId id;
         Surface* surface;
-        std::unique_ptr<World> world;  // kept in place while the dialog holds it
+        std::unique_ptr<World> world;
         bool button_down = false;
     };
 

@@ -29,10 +29,12 @@ namespace {
 // False when a termination signal ended the dialog, which then wrote nothing.
 bool show_settings_dialog(Program& program, SaverWindows* windows, Termination& termination)
 {
-    Form3 dialog({program.settings, windows ? windows->worlds() : std::vector<World*>{},
-                  program.paths.ini_path, program.paths.help_path, program.help});
-    if (windows)
-        QObject::connect(&dialog, &Form3::timer_int_changed, windows, &SaverWindows::apply_timer_interval);
+    Form3 dialog({windows ? windows->session().settings() : program.settings, program.paths.ini_path,
+                  program.paths.help_path, program.help});
+    if (windows) {
+        QObject::connect(&dialog, &Form3::timer_int_changed, windows, &SaverWindows::restart_timer);
+        QObject::connect(&dialog, &Form3::max_n_changed, windows, [windows] { windows->session().max_n_changed(); });
+    }
     // exit() ends the loops of the About box and of a message box over the dialog too.
     QObject::connect(&termination, &Termination::requested, &dialog, [] { QCoreApplication::exit(0); });
     dialog.exec();
@@ -75,18 +77,18 @@ public:
     void create_hidden_saver() override
     {
         app.setWindowIcon(program_icon());
-        windows.emplace(program.settings, program.random);
-        windows->apply_timer_interval();
+        windows.emplace(program.settings, program.random, &app);
+        windows->restart_timer();
     }
 
     void read_other_settings() override
     {
-        load_other_settings(program.settings, program.paths.ini_path, launch.overrides);
+        load_other_settings(windows->session().settings(), program.paths.ini_path, launch.overrides);
     }
 
-    void reset_cur_n() override { windows->set_cur_n(1); }
+    void reset_cur_n() override { windows->session().reset_cur_n(); }
     bool show_settings_dialog() override { return tavscr::show_settings_dialog(program, &*windows, termination); }
-    void init_creatures() override { windows->init_creatures(); }
+    void init_creatures() override { windows->session().init_creatures(); }
     CursorCount& cursor() override { return program.cursor; }
 
     void show_saver() override

@@ -1,35 +1,30 @@
-// The dialog's model over settings and two screens' creature worlds, read by control name.
+// The dialog's model over settings, read by control name.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <optional>
 #include <string_view>
 
 #include "dialog/form3_model.h"
 #include "settings/settings.h"
-#include "sim/world.h"
 
 namespace tavscr {
 
 class Form3ModelFixture : public testing::Test {
 protected:
     Settings settings;
-    std::array<World, 2> worlds;  // the saver runs one world per screen
     std::optional<Form3Model> model;
 
     Form3ModelFixture()
     {
-        for (World& world : worlds)
-            world.cur_n = 1;
-        model.emplace(settings, std::vector<World*>{&worlds[0], &worlds[1]});
+        model.emplace(settings);
     }
 
     // A model made afresh and opened on the settings as they now are.
     Effects reopen()
     {
-        model.emplace(settings, std::vector<World*>{&worlds[0], &worlds[1]});
+        model.emplace(settings);
         return model->open();
     }
 

@@ -58,24 +58,21 @@ TEST_F(Form3ReactionsTest, OnlyTheSpeedRowAsksTheTimerForANewInterval)
         EXPECT_EQ(model->text_edited(i, "77").timer_int_changed, i == timer_int_row) << numeric_rows[i].text;
 }
 
-TEST_F(Form3ReactionsTest, Text1LowersCurNOnEveryScreenButNeverRaisesIt)
+TEST_F(Form3ReactionsTest, Text1TellsTheSaverOfMaxNAndNoOtherRowDoes)
 {
-    worlds[0].cur_n = 3;
-    worlds[1].cur_n = 1;
     const struct {
         const char* typed;
-        std::int16_t max_n, cur_n_0, cur_n_1;
-    } edits[] = {{"2", 2, 2, 1}, {"0", 0, 0, 0}, {"5", 5, 0, 0}, {"", 5, 0, 0}};
+        std::int16_t max_n;
+    } edits[] = {{"2", 2}, {"0", 0}, {"5", 5}, {"", 5}};
     for (const auto& e : edits) {
-        model->text_edited(max_n_row, e.typed);
+        EXPECT_TRUE(model->text_edited(max_n_row, e.typed).max_n_changed) << e.typed;
         EXPECT_EQ(settings.max_n, e.max_n) << e.typed;
-        EXPECT_EQ(std::pair(worlds[0].cur_n, worlds[1].cur_n), std::pair(e.cur_n_0, e.cur_n_1)) << e.typed;
     }
-    worlds[0].cur_n = 9;
-    worlds[1].cur_n = 7;
-    model->scroll_moved(max_n_row, 4);  // through the text field's reaction, nested
-    EXPECT_EQ(worlds[0].cur_n, 4);
-    EXPECT_EQ(worlds[1].cur_n, 4);
+    EXPECT_TRUE(model->scroll_moved(max_n_row, 4).max_n_changed);  // through the text field's reaction, nested
+    for (std::size_t i = 0; i < numeric_rows.size(); ++i)
+        if (i != max_n_row) {
+            EXPECT_FALSE(model->text_edited(i, "77").max_n_changed) << numeric_rows[i].text;
+        }
 }
 
 TEST_F(Form3ReactionsTest, TheCreatureSwatchShowsTheScrollBarsAndEachBarItsNumber)

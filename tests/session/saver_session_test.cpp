@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/animation_tick.h"
@@ -229,6 +230,23 @@ TEST(SaverSessionOutputs, AnOutputRemovedTakesItsWorldAndTicksNoMore)
     EXPECT_FALSE(front.right.points.empty());
     front.session.button_pressed(0);
     EXPECT_FALSE(front.session.button_released(0)) << "a click on an output that is gone";
+}
+
+TEST(SaverSessionSettings, ALowerMaxNLowersCurNInEveryWorldButNeverRaisesIt)
+{
+    NullFrontEnd front;
+    World& left = *front.session.worlds()[0];
+    World& right = *front.session.worlds()[1];
+    left.cur_n = 3;
+    right.cur_n = 1;
+    const struct {
+        std::int16_t max_n, cur_n_left, cur_n_right;
+    } changes[] = {{2, 2, 1}, {0, 0, 0}, {5, 0, 0}};
+    for (const auto& c : changes) {
+        front.session.settings().max_n = c.max_n;
+        front.session.max_n_changed();
+        EXPECT_EQ(std::pair(left.cur_n, right.cur_n), std::pair(c.cur_n_left, c.cur_n_right)) << c.max_n;
+    }
 }
 
 TEST(SaverSessionOutputs, AnOutputResizedSmallerBringsItsCreaturesBackInside)

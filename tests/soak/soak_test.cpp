@@ -63,8 +63,8 @@ protected:
         for (const auto setting : every_setting)
             settings.*setting = random.any_int16();
         // Half the time a population the tables can hold, so that most ticks move creatures.
-        for (World& screen : worlds)
-            screen.cur_n = random.chance(0.5) ? random.any_int16()
+        for (World* screen : worlds)
+            screen->cur_n = random.chance(0.5) ? random.any_int16()
                                               : static_cast<std::int16_t>(random.between(-1, last_creature + 1));
         std::tie(surface.width, surface.height) = random.pick(window_sizes);
     }
@@ -72,12 +72,12 @@ protected:
     // One tick on every screen's world.
     testing::AssertionResult tick()
     {
-        for (World& screen : worlds) {
-            const World before = screen;
+        for (World* screen : worlds) {
+            const World before = *screen;
             surface.points.clear();
-            animation_tick(screen, settings, surface, sim_random);
+            animation_tick(*screen, settings, surface, sim_random);
             ++ticks;
-            if (testing::AssertionResult kept = soak::tick_kept_to_its_rows(before, screen, settings, surface); !kept)
+            if (testing::AssertionResult kept = soak::tick_kept_to_its_rows(before, *screen, settings, surface); !kept)
                 return kept;
         }
         return testing::AssertionSuccess();
@@ -85,9 +85,9 @@ protected:
 
     testing::AssertionResult no_cur_n_above_max_n() const
     {
-        for (const World& screen : worlds)
-            if (screen.cur_n > settings.max_n)
-                return testing::AssertionFailure() << "cur_n " << screen.cur_n << " above max_n " << settings.max_n;
+        for (const World* screen : worlds)
+            if (screen->cur_n > settings.max_n)
+                return testing::AssertionFailure() << "cur_n " << screen->cur_n << " above max_n " << settings.max_n;
         return testing::AssertionSuccess();
     }
 };
@@ -98,7 +98,7 @@ TEST_F(SoakTest, TicksAndDialogActionsUnderAnySettingsKeepEveryInvariant)
         SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
         hand_edit();
         for (int n = random.between(500, 1500); n > 0; --n)
-            ASSERT_TRUE(tick()) << "saver alone, cur_n " << worlds[0].cur_n << ", " << worlds[1].cur_n;
+            ASSERT_TRUE(tick()) << "saver alone, cur_n " << worlds[0]->cur_n << ", " << worlds[1]->cur_n;
 
         ASSERT_NO_FATAL_FAILURE(open_active());
         dialog->setUpdatesEnabled(false);  // nothing here looks at pixels, and painting would take most of the time

@@ -19,7 +19,7 @@
 #include "qt/file_path.h"
 #include "qt/instance_lock.h"
 #include "qt/termination.h"
-#include "qt/tick_timer.h"
+#include "qt/session_timer.h"
 #include "startup/program.h"
 #include "startup/startup.h"
 #include "ui/dialogs/modal_watch.h"
@@ -62,10 +62,7 @@ bool shows_nothing(const QCursor& pointer)
 Moment moment_of(const QWidget& window, const DisplayCursor& cursor)
 {
     const QCursor* pointer = QGuiApplication::overrideCursor();
-    const TickTimer* timer = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == QLatin1String("Form1"))
-            timer = top->findChild<TickTimer*>(QStringLiteral("Timer1"));
+    const auto* timer = qApp->findChild<SessionTimer*>(QStringLiteral("Timer1"));
     return {true, window.objectName(), window.isVisible(), cursor.count(),
             pointer && shows_nothing(*pointer), timer ? timer->interval() : -1};
 }

@@ -25,7 +25,7 @@
 namespace tavscr {
 
 Form3::Form3(DialogContext context, QWidget* parent)
-    : QDialog(parent, fixed_dialog_flags), context(std::move(context)), model(this->context.settings, this->context.worlds)
+    : QDialog(parent, fixed_dialog_flags), context(std::move(context)), model(this->context.settings)
 {
     setObjectName(from_utf8(form3_window.name));
     setWindowTitle(from_utf8(form3_window.caption));
@@ -90,6 +90,8 @@ void Form3::show_state(Effects effects)
         show_control_state(*widgets.controls[i], layout[i].kind, states[i]);
     if (effects.timer_int_changed)
         emit timer_int_changed();
+    if (effects.max_n_changed)
+        emit max_n_changed();
 }
 
 void Form3::carry_out(Request request)

@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QString>
 #include <filesystem>
-#include <vector>
 
 #include "dialog/form3_model.h"
 #include "profile/write_result.h"
@@ -14,11 +13,9 @@ namespace tavscr {
 
 class HelpViewer;
 struct Settings;
-struct World;
 
 struct DialogContext {
     Settings& settings;
-    std::vector<World*> worlds;  // one per screen; a smaller max_n lowers the cur_n of each
     std::filesystem::path ini_path;
     QString help_path;
     HelpViewer& help;
@@ -34,6 +31,7 @@ public:
 
 signals:
     void timer_int_changed();  // after Text2 gave timer_int a new value
+    void max_n_changed();      // after Text1 was edited: no saver world keeps more creatures
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -8,10 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "qt/frame_interval.h"
 #include "qt/twips_scale.h"
-#include "sim/animation_tick.h"
-#include "sim/creatures.h"
 #include "ui/saver/program_icon.h"
 #include "x11/lost_window_watch.h"
 
@@ -24,13 +21,10 @@ constexpr int grab_retry_ms = 100;
 
 }  // namespace
 
-Form1::Form1(const Settings& settings, World& world, RandomSource& random, MouseMoveRule& mouse_rule,
-             QScreen& screen)
+Form1::Form1(SaverSession& session, OutputId id, QScreen& screen)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      settings(settings),
-      world(world),
-      random(random),
-      mouse_rule(mouse_rule),
+      session(session),
+      id(id),
       twips(TwipsScale().twips_per_pixel()),
       home_screen(&screen)
 {
@@ -51,20 +45,12 @@ Form1::Form1(const Settings& settings, World& world, RandomSource& random, Mouse
 
     grab_retry.setInterval(grab_retry_ms);
     connect(&grab_retry, &QTimer::timeout, this, &Form1::try_grab);
-
-    Timer1 = new TickTimer(frame_interval_ms(screen), this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    connect(Timer1, &TickTimer::timeout, this, &Form1::Timer1_tick);
-    connect(Timer1, &TickTimer::ticks_done, this, [this] { drawing->send_frame(); });
-    Timer1->start(1);
+    session.output_added(id, surface());
 }
 
-void Form1::apply_timer_interval()
+Form1::~Form1()
 {
-    if (ended)
-        Timer1->stop();
-    else
-        Timer1->start(settings.timer_int);
+    session.output_removed(id);
 }
 
 void Form1::show_saver()
@@ -100,20 +86,14 @@ void Form1::try_grab()
     // A grab fails while the window is not yet viewable or another client holds one; after a few
     // tries the saver goes on without what it could not get.
     QWindow* window = windowHandle();
-    if (window && !ended) {
+    if (window && !session.ended()) {
         keyboard_grabbed = keyboard_grabbed || window->setKeyboardGrabEnabled(true);
         pointer_grabbed = pointer_grabbed || window->setMouseGrabEnabled(true);
     }
-    if ((keyboard_grabbed && pointer_grabbed) || --grab_tries_left <= 0 || ended)
+    if ((keyboard_grabbed && pointer_grabbed) || --grab_tries_left <= 0 || session.ended())
         grab_retry.stop();
     else if (!grab_retry.isActive())
         grab_retry.start();
-}
-
-void Form1::Timer1_tick()
-{
-    ++ticks;
-    animation_tick(world, settings, surface(), random);
 }
 
 QPaintEngine* Form1::paintEngine() const
@@ -141,7 +121,7 @@ void Form1::size_changed()
     if (!drawing)
         return;
     drawing->resize();
-    bring_inside(world, surface(), random);
+    session.output_resized(id);
 }
 
 // A window that is gone from the screen takes no input, and the saver would run on unseen for ever.
@@ -165,7 +145,7 @@ void Form1::window_lost(QWidget* window)
 
 void Form1::window_closed()
 {
-    end_once();
+    end_if(session.window_lost());
 }
 
 void Form1::keyPressEvent(QKeyEvent*)
@@ -175,7 +155,7 @@ void Form1::keyPressEvent(QKeyEvent*)
 
 void Form1::key_pressed()
 {
-    end_once();
+    end_if(session.key());
 }
 
 void Form1::mousePressEvent(QMouseEvent*)
@@ -185,7 +165,7 @@ void Form1::mousePressEvent(QMouseEvent*)
 
 void Form1::button_pressed()
 {
-    button_down = true;
+    session.button_pressed(id);
 }
 
 void Form1::mouseReleaseEvent(QMouseEvent* event)
@@ -196,10 +176,9 @@ void Form1::mouseReleaseEvent(QMouseEvent* event)
 
 void Form1::button_released(bool over_saver_window)
 {
-    // A click is a press and a release over a saver window; holding a button ends nothing.
-    if (button_down && over_saver_window)
-        end_once();
-    button_down = false;
+    // A release away from every saver window is no click.
+    if (over_saver_window)
+        end_if(session.button_released(id));
 }
 
 void Form1::mouseMoveEvent(QMouseEvent* event)
@@ -215,8 +194,7 @@ void Form1::moved_to(QPointF global)
         return;
     const QPointF desktop = global - any_screen->virtualGeometry().topLeft();
     const QPointF at = desktop * twips;
-    if (mouse_rule.ends_saver(at.x(), at.y()))
-        end_once();
+    end_if(session.moved(at.x(), at.y()));
 }
 
 void Form1::wheelEvent(QWheelEvent*)
@@ -226,16 +204,13 @@ void Form1::wheelEvent(QWheelEvent*)
 
 void Form1::wheel_turned()
 {
-    end_once();
+    end_if(session.wheel());
 }
 
-void Form1::end_once()
+void Form1::end_if(bool session_ended)
 {
-    if (ended)
-        return;
-    ended = true;
-    Timer1->stop();
-    emit input_ends_saver();
+    if (session_ended)
+        emit input_ends_saver();
 }
 
 }  // namespace tavscr

@@ -1,19 +1,14 @@
-// A full-screen saver window: its timer runs the tick, and the first input ends the saver, as does
-// the window's loss to another client or the window system.
+// A full-screen saver window: one output of the saver session, which it gives its input and the loss
+// of the window to another client or the window system.
 #pragma once
 
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-#include <cstdint>
 #include <memory>
 
-#include "qt/tick_timer.h"
-#include "saver_rules/mouse_move_rule.h"
-#include "settings/settings.h"
-#include "sim/random_source.h"
-#include "sim/world.h"
+#include "session/saver_session.h"
 #include "ui/saver/canvas_surface.h"
 #include "ui/saver/saver_input.h"
 #include "ui/saver/saver_surface.h"
@@ -25,18 +20,17 @@ class Form1 final : public QWidget, private SaverInput {
     Q_OBJECT
 
 public:
-    // Created hidden, already at its screen's full size, with Timer1 running at 1 ms. The mouse rule
-    // is shared by every saver window, in positions on the whole desktop.
-    Form1(const Settings& settings, World& world, RandomSource& random, MouseMoveRule& mouse_rule,
-          QScreen& screen);
+    // Created hidden, already at its screen's full size; the session's output id for as long as it
+    // lives.
+    Form1(SaverSession& session, OutputId id, QScreen& screen);
+    ~Form1() override;
 
     Surface& surface() { return drawing->points(); }
     // The picture in memory, on platforms where Qt paints the window (not on X11 or Wayland).
     const CanvasSurface* picture() const { return drawing->picture(); }
     bool draws_directly() const { return drawing->draws_directly(); }
     double twips_per_pixel() const { return twips; }
-    std::uint64_t tick_count() const { return ticks; }
-    void apply_timer_interval();  // Timer1 follows timer_int; 0 or less stops it
+    void send_frame() { drawing->send_frame(); }  // what the session's ticks drew
     void show_saver();
     bool on_screen() const;  // shown and placed by the window system
     // Its screen; null once that has gone while Qt has no window of it, which Qt then leaves
@@ -45,10 +39,8 @@ public:
     void grab_input();  // keyboard and pointer, retried briefly while another client holds them
     static bool platform_grabs_input();  // false on Wayland, which grants no grabs to such windows
 
-    TickTimer* Timer1 = nullptr;
-
 signals:
-    void input_ends_saver();
+    void input_ends_saver();  // the session ended on this window's input or loss
 
 protected:
     QPaintEngine* paintEngine() const override;
@@ -74,14 +66,11 @@ private:
     void window_closed() override;
 
     void window_lost(QWidget* window);
-    void Timer1_tick();
     void try_grab();
-    void end_once();
+    void end_if(bool session_ended);
 
-    const Settings& settings;
-    World& world;
-    RandomSource& random;
-    MouseMoveRule& mouse_rule;
+    SaverSession& session;
+    OutputId id;
     double twips;  // twips per pixel, from the screen's logical DPI
     QPointer<QScreen> home_screen;
     std::unique_ptr<SaverSurface> drawing;
@@ -89,9 +78,6 @@ private:
     int grab_tries_left = 0;
     bool keyboard_grabbed = false;
     bool pointer_grabbed = false;
-    std::uint64_t ticks = 0;
-    bool button_down = false;
-    bool ended = false;
 };
 
 }  // namespace tavscr

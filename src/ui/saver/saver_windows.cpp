@@ -7,13 +7,28 @@
 #include <algorithm>
 #include <utility>
 
-#include "sim/creatures.h"
+#include "qt/frame_interval.h"
+#include "sim/tick_schedule.h"
 
 namespace tavscr {
 
-SaverWindows::SaverWindows(const Settings& settings, RandomSource& random)
-    : settings(settings), random(random)
+namespace {
+
+// The primary screen's refresh paces every screen's ticks, which run together.
+int primary_frame_ms()
 {
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? frame_interval_ms(*primary) : frame_ms_at(0);
+}
+
+}  // namespace
+
+// The pointer count is given back by the quit routine, which a termination runs too.
+SaverWindows::SaverWindows(const Settings& settings, RandomSource& random, QObject* parent)
+    : QObject(parent), saver_session(settings, random, primary_frame_ms(), nullptr), Timer1(saver_session, this)
+{
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    connect(&Timer1, &SessionTimer::frame_drawn, this, &SaverWindows::send_frames);
     for (QScreen* screen : QGuiApplication::screens()) {
         add_window(*screen);
         watch(screen);
@@ -25,12 +40,11 @@ SaverWindows::SaverWindows(const Settings& settings, RandomSource& random)
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &SaverWindows::screens_changed);
 }
 
-SaverWindows::OnScreen& SaverWindows::add_window(QScreen& screen)
+Form1& SaverWindows::add_window(QScreen& screen)
 {
-    auto world = std::make_unique<World>();
-    auto form = std::make_unique<Form1>(settings, *world, random, mouse_rule, screen);
-    connect(form.get(), &Form1::input_ends_saver, this, &SaverWindows::end_once);
-    return savers.emplace_back(OnScreen{std::move(world), std::move(form)});
+    auto& form = savers.emplace_back(std::make_unique<Form1>(saver_session, next_id++, screen));
+    connect(form.get(), &Form1::input_ends_saver, this, &SaverWindows::end);
+    return *form;
 }
 
 void SaverWindows::watch(QScreen* screen)
@@ -49,7 +63,7 @@ void SaverWindows::screens_changed()
 void SaverWindows::follow_screens()
 {
     follow_pending = false;
-    if (!shown || ended)
+    if (!shown || saver_session.ended())
         return;
     // A screen that goes leaves its window to another screen; there one window is enough. With no
     // screen at all the windows wait for the next.
@@ -57,101 +71,69 @@ void SaverWindows::follow_screens()
     if (screens.isEmpty())
         return;
     std::vector<const QScreen*> covered;
-    std::erase_if(savers, [&](const OnScreen& saver) {
-        const QScreen* screen = saver.form->saver_screen();
+    std::erase_if(savers, [&](const std::unique_ptr<Form1>& form) {
+        const QScreen* screen = form->saver_screen();
         if (!screens.contains(screen) || std::ranges::find(covered, screen) != covered.end())
             return true;
         covered.push_back(screen);
         return false;
     });
-    for (const OnScreen& saver : savers)
-        if (saver.form->geometry() != saver.form->saver_screen()->geometry())
-            saver.form->setGeometry(saver.form->saver_screen()->geometry());
-    for (QScreen* screen : screens) {
-        if (std::ranges::find(covered, screen) != covered.end())
-            continue;
-        OnScreen& saver = add_window(*screen);
-        saver.world->cur_n = 1;
-        tavscr::init_creatures(*saver.world, settings, saver.form->surface(), random);
-        saver.form->apply_timer_interval();
-        saver.form->show_saver();
-    }
+    for (const auto& form : savers)
+        if (form->geometry() != form->saver_screen()->geometry())
+            form->setGeometry(form->saver_screen()->geometry());
+    for (QScreen* screen : screens)
+        if (std::ranges::find(covered, screen) == covered.end())
+            add_window(*screen).show_saver();
     main_window().grab_input();
 }
 
-void SaverWindows::apply_timer_interval()
+void SaverWindows::restart_timer()
 {
-    for (const OnScreen& saver : savers)
-        saver.form->apply_timer_interval();
-}
-
-void SaverWindows::set_cur_n(std::int16_t n)
-{
-    for (const OnScreen& saver : savers)
-        saver.world->cur_n = n;
-}
-
-std::vector<World*> SaverWindows::worlds() const
-{
-    std::vector<World*> all;
-    for (const OnScreen& saver : savers)
-        all.push_back(saver.world.get());
-    return all;
+    Timer1.restart();
 }
 
 std::vector<Form1*> SaverWindows::windows() const
 {
     std::vector<Form1*> all;
-    for (const OnScreen& saver : savers)
-        all.push_back(saver.form.get());
+    for (const auto& form : savers)
+        all.push_back(form.get());
     return all;
-}
-
-void SaverWindows::init_creatures()
-{
-    for (const OnScreen& saver : savers)
-        tavscr::init_creatures(*saver.world, settings, saver.form->surface(), random);
 }
 
 void SaverWindows::show()
 {
     shown = true;
-    if (ended) {
+    if (saver_session.ended()) {
         // A hidden window was closed or destroyed behind the dialog: it would never show, nor take
         // input. The saver ends at once, from the event loop that the quit routine ends.
         QTimer::singleShot(0, this, &SaverWindows::input_ends_saver);
         return;
     }
     follow_screens();  // the screens may have changed while the dialog was open
-    for (const OnScreen& saver : savers)
-        saver.form->show_saver();
+    for (const auto& form : savers)
+        form->show_saver();
     main_window().grab_input();
 }
 
 Form1& SaverWindows::main_window() const
 {
-    const auto on_primary = std::ranges::find_if(savers, [](const OnScreen& saver) {
-        return saver.form->saver_screen() == QGuiApplication::primaryScreen();
+    const auto on_primary = std::ranges::find_if(savers, [](const std::unique_ptr<Form1>& form) {
+        return form->saver_screen() == QGuiApplication::primaryScreen();
     });
-    return on_primary != savers.end() ? *on_primary->form : *savers.front().form;
+    return on_primary != savers.end() ? **on_primary : *savers.front();
 }
 
-std::uint64_t SaverWindows::tick_count() const
+void SaverWindows::send_frames(int ticks_per_world)
 {
-    std::uint64_t total = 0;
-    for (const OnScreen& saver : savers)
-        total += saver.form->tick_count();
-    return total;
+    ticks += static_cast<std::uint64_t>(ticks_per_world) * savers.size();
+    for (const auto& form : savers)
+        form->send_frame();
 }
 
-void SaverWindows::end_once()
+void SaverWindows::end()
 {
-    if (ended)
-        return;
-    ended = true;
     // No window draws on after the first input, whichever window it came to.
-    for (const OnScreen& saver : savers)
-        saver.form->Timer1->stop();
+    Timer1.stop();
     emit input_ends_saver();
 }
 

@@ -1,4 +1,4 @@
-// The standalone saver on every screen: one Form1 each, with a world and a timer of its own.
+// The standalone saver on every screen: one Form1 each, all outputs of one saver session.
 #pragma once
 
 #include <QObject>
@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "saver_rules/mouse_move_rule.h"
+#include "qt/session_timer.h"
+#include "session/saver_session.h"
 #include "settings/settings.h"
 #include "sim/random_source.h"
-#include "sim/world.h"
 #include "ui/saver/form1.h"
 #include "ui/saver/tick_report.h"
 
@@ -21,13 +21,11 @@ class SaverWindows final : public QObject {
     Q_OBJECT
 
 public:
-    // Every screen's Form1, created hidden, Timer1 at 1 ms; all share the settings and the random source.
-    SaverWindows(const Settings& settings, RandomSource& random);
+    // Every screen's Form1, created hidden; the session starts with these settings and no timer.
+    SaverWindows(const Settings& settings, RandomSource& random, QObject* parent = nullptr);
 
-    void apply_timer_interval();     // every Timer1 follows timer_int
-    void set_cur_n(std::int16_t n);  // on every world
-    std::vector<World*> worlds() const;
-    void init_creatures();  // each world on its own window
+    SaverSession& session() { return saver_session; }
+    void restart_timer();  // Timer1 afresh at the session's timer_int
     // Shows every window and grabs keyboard and pointer. From then on the windows follow the
     // screens: a screen that comes gets a window of its own, one that goes takes its window along.
     // After a window lost before that, it ends the saver instead.
@@ -35,7 +33,7 @@ public:
 
     std::vector<Form1*> windows() const;
     Form1& main_window() const;  // the one on the primary screen, which holds the grabs
-    std::uint64_t tick_count() const;
+    std::uint64_t tick_count() const { return ticks; }  // of all worlds together
 
 signals:
     // The first key, click, wheel or movement on any window, or any window closed, unmapped or
@@ -43,26 +41,21 @@ signals:
     void input_ends_saver();
 
 private:
-    // One screen's saver; the window, which draws its world, goes first.
-    struct OnScreen {
-        std::unique_ptr<World> world;
-        std::unique_ptr<Form1> form;
-    };
-
-    OnScreen& add_window(QScreen& screen);
+    Form1& add_window(QScreen& screen);
     void watch(QScreen* screen);
     void screens_changed();
     void follow_screens();
-    void end_once();
+    void send_frames(int ticks_per_world);
+    void end();
 
-    const Settings& settings;
-    RandomSource& random;
-    MouseMoveRule mouse_rule;
-    std::vector<OnScreen> savers;
+    SaverSession saver_session;
+    SessionTimer Timer1;
+    std::vector<std::unique_ptr<Form1>> savers;  // after the session, which they leave first
+    OutputId next_id = 0;
+    std::uint64_t ticks = 0;
     TickReport tick_report{[this] { return tick_count(); }};
     bool shown = false;
     bool follow_pending = false;
-    bool ended = false;
 };
 
 }  // namespace tavscr

@@ -84,7 +84,7 @@ std::string text_of(HWND window)
 }  // namespace
 
 Form3Dialog::Form3Dialog(Form3Context context)
-    : context(std::move(context)), model(this->context.settings, this->context.worlds)
+    : context(std::move(context)), model(this->context.settings)
 {
 }
 
@@ -160,6 +160,8 @@ void Form3Dialog::show_state(Effects effects)
     showing = false;
     if (effects.timer_int_changed && context.timer_int_changed)
         context.timer_int_changed();
+    if (effects.max_n_changed && context.max_n_changed)
+        context.max_n_changed();
 }
 
 void Form3Dialog::show_control(std::size_t index, const ControlState& state)

@@ -18,14 +18,13 @@
 namespace tavscr {
 
 struct Settings;
-struct World;
 
 struct Form3Context {
     Settings& settings;
-    std::vector<World*> worlds;  // one per monitor; a smaller max_n lowers the cur_n of each
     std::filesystem::path ini_path;
     std::filesystem::path help_path;
     std::function<void()> timer_int_changed;  // the saver's timer takes the new interval
+    std::function<void()> max_n_changed;      // the saver's worlds keep no more creatures than max_n
 };
 
 class Form3Dialog final : public ModalDialog {

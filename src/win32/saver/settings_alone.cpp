@@ -13,7 +13,7 @@ int run_settings_alone(HWND owner, const FileLocations& files)
 {
     Settings settings;
     read_settings(settings, setting_keys, files.ini_path);
-    Form3Dialog dialog({settings, {}, files.ini_path, files.help_path, {}});
+    Form3Dialog dialog({settings, files.ini_path, files.help_path, {}, {}});
     dialog.run(owner);
     return 0;
 }

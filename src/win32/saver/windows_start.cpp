@@ -43,8 +43,8 @@ void WindowsStart::reset_cur_n()
 bool WindowsStart::show_settings_dialog()
 {
     SaverSession& session = saver->session();
-    Form3Dialog dialog(
-        {session.settings(), session.worlds(), files.ini_path, files.help_path, [this] { saver->start_timer(); }});
+    Form3Dialog dialog({session.settings(), files.ini_path, files.help_path, [this] { saver->start_timer(); },
+                        [&session] { session.max_n_changed(); }});
     dialog.run(nullptr);
     return true;  // every end of the dialog leads to the saver here
 }

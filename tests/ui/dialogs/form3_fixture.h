@@ -1,4 +1,4 @@
-// A settings dialog over settings, two screens' creature worlds and an ini file of the test's own.
+// A settings dialog over a saver session of two screens' worlds and an ini file of the test's own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,14 +7,18 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
-#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "qt/help_viewer.h"
 #include "qt_print.h"
+#include "session/saver_session.h"
 #include "settings/settings.h"
+#include "sim/clock_mixed_random.h"
+#include "sim/recording_surface.h"
 #include "sim/world.h"
 #include "ui/dialogs/form3.h"
 
@@ -35,9 +39,12 @@ inline constexpr RowNames row_names[] = {
 
 class Form3Fixture : public testing::Test {
 protected:
-    Settings settings;
-    std::array<World, 2> worlds;  // the saver runs one world per screen
-    World& world = worlds.front();
+    ClockMixedRandom saver_random{[] { return std::uint64_t{3}; }};
+    test::RecordingSurface left{9600, 7200};
+    test::RecordingSurface right{9600, 7200};
+    SaverSession saver{Settings{}, saver_random, 16, nullptr};
+    Settings& settings = saver.settings();  // what the dialog edits
+    std::vector<World*> worlds;             // the saver runs one world per screen
     HelpViewer help;
     QTemporaryDir folder;
     std::filesystem::path ini_path{folder.filePath(QStringLiteral("tavscr.ini")).toStdU16String()};
@@ -46,14 +53,17 @@ protected:
 
     Form3Fixture()
     {
-        for (World& each : worlds)
-            each.cur_n = 1;
+        saver.output_added(0, left);
+        saver.output_added(1, right);
+        saver.reset_cur_n();
+        worlds = saver.worlds();
     }
 
     Form3& open()
     {
         dialog.reset();
-        dialog = std::make_unique<Form3>(DialogContext{settings, {&worlds[0], &worlds[1]}, ini_path, help_path, help});
+        dialog = std::make_unique<Form3>(DialogContext{settings, ini_path, help_path, help});
+        QObject::connect(dialog.get(), &Form3::max_n_changed, dialog.get(), [this] { saver.max_n_changed(); });
         return *dialog;
     }
 

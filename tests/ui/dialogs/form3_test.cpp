@@ -81,26 +81,26 @@ TEST_F(Form3Test, TextThatIsNoWholeNumberKeepsTheLastNumberAndTheFieldGoesOn)
 TEST_F(Form3Test, Text1LowersCurNOnEveryScreenButNeverRaisesIt)
 {
     open();
-    worlds[0].cur_n = 3;
-    worlds[1].cur_n = 1;
+    worlds[0]->cur_n = 3;
+    worlds[1]->cur_n = 1;
     retype(find<QLineEdit>("Text1"), "2");
     EXPECT_EQ(settings.max_n, 2);
-    EXPECT_EQ(worlds[0].cur_n, 2);
-    EXPECT_EQ(worlds[1].cur_n, 1);
+    EXPECT_EQ(worlds[0]->cur_n, 2);
+    EXPECT_EQ(worlds[1]->cur_n, 1);
     retype(find<QLineEdit>("Text1"), "0");
     EXPECT_EQ(settings.max_n, 0);
-    EXPECT_EQ(worlds[0].cur_n, 0);
-    EXPECT_EQ(worlds[1].cur_n, 0);
+    EXPECT_EQ(worlds[0]->cur_n, 0);
+    EXPECT_EQ(worlds[1]->cur_n, 0);
     retype(find<QLineEdit>("Text1"), "5");
     EXPECT_EQ(settings.max_n, 5);
-    EXPECT_EQ(worlds[0].cur_n, 0);
-    EXPECT_EQ(worlds[1].cur_n, 0);
+    EXPECT_EQ(worlds[0]->cur_n, 0);
+    EXPECT_EQ(worlds[1]->cur_n, 0);
 
-    worlds[0].cur_n = 9;
-    worlds[1].cur_n = 7;
+    worlds[0]->cur_n = 9;
+    worlds[1]->cur_n = 7;
     find<QScrollBar>("HScroll1").setValue(4);
-    EXPECT_EQ(worlds[0].cur_n, 4);
-    EXPECT_EQ(worlds[1].cur_n, 4);
+    EXPECT_EQ(worlds[0]->cur_n, 4);
+    EXPECT_EQ(worlds[1]->cur_n, 4);
 }
 
 TEST_F(Form3Test, TheCreatureSwatchShowsTheScrollBarsAndEachBarItsNumber)

@@ -10,7 +10,6 @@
 
 #include "qt/help_viewer.h"
 #include "settings/settings.h"
-#include "sim/world.h"
 #include "ui/dialogs/form3.h"
 
 namespace tavscr {
@@ -38,10 +37,9 @@ TEST(HelpViewerScreenTest, OpensWithinTheScreensFreeAreaWhereverTheDialogIs)
     ASSERT_EQ(screen.devicePixelRatio(), 2.0);
     ASSERT_EQ(text(screen.geometry()), text(QRect(0, 0, 640, 512)));
     Settings settings;
-    World world;
     HelpViewer help;
     QTemporaryDir folder;
-    Form3 dialog({settings, {&world}, folder.filePath("tavscr.ini").toStdU16String(), shipped_help, help});
+    Form3 dialog({settings, folder.filePath("tavscr.ini").toStdU16String(), shipped_help, help});
     dialog.show();
     for (const QPoint dialog_place : {dialog.pos(), QPoint(0, 0), QPoint(400, 300), QPoint(-100, 600)}) {
         SCOPED_TRACE(text(QRect(dialog_place, dialog.frameGeometry().size())));

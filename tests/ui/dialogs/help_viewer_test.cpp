@@ -18,7 +18,6 @@
 #include "qt/file_path.h"
 #include "qt/help_viewer.h"
 #include "settings/settings.h"
-#include "sim/world.h"
 #include "ui/dialogs/form3.h"
 
 namespace tavscr {
@@ -128,11 +127,10 @@ TEST(HelpViewerTest, IndexRaisesTheOpenWindowAndQuitClosesIt)
 TEST(HelpViewerTest, TakesInputWhileTheSettingsDialogIsModal)
 {
     Settings settings;
-    World world;
     HelpViewer help;
     QTemporaryDir folder;
     Form3 dialog(
-        {settings, {&world}, folder.filePath("tavscr.ini").toStdU16String(), shipped_help, help});
+        {settings, folder.filePath("tavscr.ini").toStdU16String(), shipped_help, help});
     int scrolled = -1;
     QTimer::singleShot(0, &dialog, [&] {
         help.win_help(&dialog, shipped_help, HelpViewer::Command::index);

@@ -1,4 +1,4 @@
-// The saver window: which input ends it, its timer, and ticks reaching the picture.
+// The saver window as an output of the session: which input ends it, and ticks reaching the picture.
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
@@ -7,23 +7,31 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "qt/session_timer.h"
+#include "session/saver_session.h"
 #include "settings/settings.h"
 #include "sim/clock_mixed_random.h"
-#include "sim/creatures.h"
-#include "sim/world.h"
 #include "ui/saver/form1.h"
 
 namespace tavscr {
 namespace {
 
+// A saver with one window, the session's one output.
+struct OneWindow {
+    explicit OneWindow(RandomSource& random) : session(Settings{}, random, 16, nullptr) {}
+
+    SaverSession session;
+    Form1 form1{session, 0, *QGuiApplication::primaryScreen()};
+    QSignalSpy ends{&form1, &Form1::input_ends_saver};
+};
+
 class Form1Test : public testing::Test {
 protected:
-    Settings settings;
-    World world;
     ClockMixedRandom random{[] { return std::uint64_t{42}; }};
-    MouseMoveRule rule;
-    Form1 form1{settings, world, random, rule, *QGuiApplication::primaryScreen()};
-    QSignalSpy ends{&form1, &Form1::input_ends_saver};
+    OneWindow saver{random};
+    SaverSession& session = saver.session;
+    Form1& form1 = saver.form1;
+    QSignalSpy& ends = saver.ends;
 
     void move_to(QPointF pixels)
     {
@@ -33,41 +41,34 @@ protected:
     }
 };
 
-TEST_F(Form1Test, IsCreatedHiddenAtTheScreensFullSizeWithItsTimerRunning)
+TEST_F(Form1Test, IsCreatedHiddenAtTheScreensFullSizeAsAnOutputOfTheSession)
 {
     EXPECT_FALSE(form1.isVisible());
     EXPECT_EQ(form1.size(), QGuiApplication::primaryScreen()->geometry().size());
     ASSERT_NE(form1.picture(), nullptr) << "Qt paints the window where there is no X server";
     EXPECT_EQ(form1.surface().inner_width(), form1.width() * form1.twips_per_pixel());
     EXPECT_EQ(form1.objectName(), "Form1");
-    EXPECT_TRUE(form1.Timer1->isActive());
-    EXPECT_EQ(form1.Timer1->interval(), 1);
+    EXPECT_EQ(session.worlds().size(), 1u);
 }
 
-TEST_F(Form1Test, TimerFollowsTimerIntAndStopsAtZeroOrBelow)
+TEST(Form1, LeavesTheSessionWithItsWorld)
 {
-    const struct {
-        std::int16_t timer_int;
-        bool active;
-    } cases[] = {{10, true}, {0, false}, {250, true}, {-5, false}, {1, true}};
-    for (const auto& c : cases) {
-        settings.timer_int = c.timer_int;
-        form1.apply_timer_interval();
-        EXPECT_EQ(form1.Timer1->isActive(), c.active) << c.timer_int;
-        if (c.active) {
-            EXPECT_EQ(form1.Timer1->interval(), c.timer_int);
-        }
+    ClockMixedRandom random{[] { return std::uint64_t{42}; }};
+    SaverSession session(Settings{}, random, 16, nullptr);
+    {
+        const Form1 form1(session, 0, *QGuiApplication::primaryScreen());
+        EXPECT_EQ(session.worlds().size(), 1u);
     }
+    EXPECT_TRUE(session.worlds().empty());
 }
 
 TEST_F(Form1Test, AnyKeyEndsTheSaverModifiersIncluded)
 {
     for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_F5, Qt::Key_A}) {
-        Form1 saver{settings, world, random, rule, *QGuiApplication::primaryScreen()};
-        QSignalSpy spy(&saver, &Form1::input_ends_saver);
-        QTest::keyPress(&saver, key);
-        EXPECT_EQ(spy.count(), 1) << key;
-        EXPECT_FALSE(saver.Timer1->isActive());
+        OneWindow saver{random};
+        QTest::keyPress(&saver.form1, key);
+        EXPECT_EQ(saver.ends.count(), 1) << key;
+        EXPECT_TRUE(saver.session.ended());
     }
 }
 
@@ -91,12 +92,11 @@ TEST_F(Form1Test, AReleaseAwayFromEverySaverWindowIsNoClick)
 TEST_F(Form1Test, TheWheelEndsTheSaverInEitherDirection)
 {
     for (int delta : {120, -120}) {
-        Form1 saver{settings, world, random, rule, *QGuiApplication::primaryScreen()};
-        QSignalSpy spy(&saver, &Form1::input_ends_saver);
-        QWheelEvent wheel(QPointF(10, 10), saver.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
+        OneWindow saver{random};
+        QWheelEvent wheel(QPointF(10, 10), saver.form1.mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&saver, &wheel);
-        EXPECT_EQ(spy.count(), 1) << delta;
+        QCoreApplication::sendEvent(&saver.form1, &wheel);
+        EXPECT_EQ(saver.ends.count(), 1) << delta;
     }
 }
 
@@ -115,14 +115,13 @@ TEST_F(Form1Test, AWindowClosedOrMinimisedEndsTheSaverOnce)
         {"minimised", [](Form1& saver) { saver.setWindowState(Qt::WindowMinimized); }},
     };
     for (const auto& c : cases) {
-        Form1 saver{settings, world, random, rule, *QGuiApplication::primaryScreen()};
-        QSignalSpy spy(&saver, &Form1::input_ends_saver);
-        saver.show_saver();
-        c.lose(saver);
-        EXPECT_EQ(spy.count(), 1) << c.what;
-        EXPECT_FALSE(saver.Timer1->isActive()) << c.what;
-        QTest::keyPress(&saver, Qt::Key_A);
-        EXPECT_EQ(spy.count(), 1) << c.what << ", then a key";
+        OneWindow saver{random};
+        saver.form1.show_saver();
+        c.lose(saver.form1);
+        EXPECT_EQ(saver.ends.count(), 1) << c.what;
+        EXPECT_TRUE(saver.session.ended()) << c.what;
+        QTest::keyPress(&saver.form1, Qt::Key_A);
+        EXPECT_EQ(saver.ends.count(), 1) << c.what << ", then a key";
     }
 }
 
@@ -139,10 +138,18 @@ TEST_F(Form1Test, MovesGoThroughTheRuleInTwipsAndEndOnce)
 
 TEST_F(Form1Test, TicksDrawTheCreaturesOnTheBackground)
 {
-    settings.back_color_b = 256;
-    settings.n_leng = 100;
-    world.cur_n = 1;
-    init_creatures(world, settings, form1.surface(), random);
+    session.settings().back_color_b = 256;
+    session.settings().n_leng = 100;
+    session.settings().timer_int = 1;
+    session.reset_cur_n();
+    session.init_creatures();
+    SessionTimer Timer1(session);
+    int ticks = 0;
+    QObject::connect(&Timer1, &SessionTimer::frame_drawn, &form1, [&](int ran) {
+        ticks += ran;
+        form1.send_frame();
+    });
+    Timer1.restart();
     for (int i = 0; i < 50; ++i)
         QTest::qWait(2);
 
@@ -157,7 +164,7 @@ TEST_F(Form1Test, TicksDrawTheCreaturesOnTheBackground)
         }
     EXPECT_GT(green, 5);
     EXPECT_EQ(other, 0);
-    EXPECT_GE(form1.tick_count(), 5u);
+    EXPECT_GE(ticks, 5);
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 #include <string>
 #include <xcb/xcb.h>
 
+#include "qt/frame_interval.h"
 #include "qt/point_pixel.h"
+#include "qt/session_timer.h"
+#include "session/saver_session.h"
 #include "settings/settings.h"
 #include "sim/animation_tick.h"
 #include "sim/clock_mixed_random.h"
@@ -146,13 +149,12 @@ class SaverScreenTest : public ::testing::TestWithParam<std::int16_t> {};
 TEST_P(SaverScreenTest, EveryPixelIsWhatTheTicksDrewInOrder)
 {
     const Settings settings = full_load(GetParam());
-    World world;
-    world.cur_n = 1;
     ClockMixedRandom random = seeded_random();
-    MouseMoveRule rule;
-    Form1 form1(settings, world, random, rule, *QGuiApplication::primaryScreen());
+    QScreen& screen = *QGuiApplication::primaryScreen();
+    SaverSession session(settings, random, frame_interval_ms(screen), nullptr);
+    Form1 form1(session, 0, screen);
     ASSERT_TRUE(form1.draws_directly()) << "needs Qt on a real X server or Wayland compositor";
-    form1.Timer1->stop();  // no tick before the start below
+    session.reset_cur_n();
 
     const PaintCounter exposures(form1);
     form1.show_saver();
@@ -168,11 +170,17 @@ TEST_P(SaverScreenTest, EveryPixelIsWhatTheTicksDrewInOrder)
     const QSize size = (QSizeF(form1.size()) * form1.devicePixelRatioF()).toSize();
     const double twips_per_pixel = form1.twips_per_pixel() / form1.devicePixelRatioF();
 
-    QSignalSpy wake_ups(form1.Timer1, &TickTimer::ticks_done);
-    init_creatures(world, settings, form1.surface(), random);
-    form1.apply_timer_interval();
-    const auto run_until = [&form1](std::uint64_t ticks) {
-        return QTest::qWaitFor([&] { return form1.tick_count() >= ticks; }, 60000);
+    SessionTimer Timer1(session);
+    QSignalSpy wake_ups(&Timer1, &SessionTimer::frame_drawn);
+    std::uint64_t ticks = 0;
+    QObject::connect(&Timer1, &SessionTimer::frame_drawn, &form1, [&](int ran) {
+        ticks += static_cast<std::uint64_t>(ran);
+        form1.send_frame();
+    });
+    session.init_creatures();
+    Timer1.restart();
+    const auto run_until = [&ticks](std::uint64_t until) {
+        return QTest::qWaitFor([&] { return ticks >= until; }, 60000);
     };
     ASSERT_TRUE(run_until(ticks_to_run));
     // On X11 a window beside the screen takes the focus and gives it back: nothing is uncovered, so
@@ -187,8 +195,8 @@ TEST_P(SaverScreenTest, EveryPixelIsWhatTheTicksDrewInOrder)
         form1.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form1, 30000));
     }
-    ASSERT_TRUE(run_until(form1.tick_count() + 20));
-    form1.Timer1->stop();  // between wake-ups, so every tick run so far has been sent
+    ASSERT_TRUE(run_until(ticks + 20));
+    Timer1.stop();  // between wake-ups, so every tick run so far has been sent
     // On Wayland a frame waits while the compositor still holds both buffers, for a few milliseconds.
     QTest::qWait(on_wayland() ? 300 : 0);
 
@@ -197,15 +205,15 @@ TEST_P(SaverScreenTest, EveryPixelIsWhatTheTicksDrewInOrder)
         EXPECT_EQ(exposures.paints, first_paints) << "the window was painted again while it ran";
     }
     ASSERT_GE(wake_ups.count(), 10);
-    ASSERT_GE(form1.tick_count(), 4u * static_cast<std::uint64_t>(wake_ups.count())) << "several ticks a wake-up";
+    ASSERT_GE(ticks, 4u * static_cast<std::uint64_t>(wake_ups.count())) << "several ticks a wake-up";
     const QImage seen = window_pixels(form1, size);
     ASSERT_EQ(seen.size(), size) << "a 24-bit TrueColor screen";
-    const QImage expected = replay(settings, form1.tick_count(), form1.surface(), twips_per_pixel, size);
+    const QImage expected = replay(settings, ticks, form1.surface(), twips_per_pixel, size);
     const Color background = make_color(settings.back_color_r, settings.back_color_g, settings.back_color_b);
     ASSERT_GT(pixels_not_of(expected, to_rgb(background)), 2000) << "creatures to compare";
 
     const Differences found = differences(seen, expected);
-    EXPECT_EQ(found.count, 0) << "after " << form1.tick_count() << " ticks in " << wake_ups.count()
+    EXPECT_EQ(found.count, 0) << "after " << ticks << " ticks in " << wake_ups.count()
                               << " wake-ups:" << found.first;
 }
 

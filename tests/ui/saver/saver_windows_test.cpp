@@ -1,4 +1,4 @@
-// The saver on every screen: a window, a world and a timer each; input on any window ends them all.
+// The saver on every screen: a window and a world each, one timer; input on any window ends them all.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -10,6 +10,7 @@
 #include <QTest>
 #include <qpa/qplatformnativeinterface.h>
 
+#include "qt/session_timer.h"
 #include "settings/settings.h"
 #include "sim/clock_mixed_random.h"
 #include "ui/saver/saver_windows.h"
@@ -49,20 +50,25 @@ private:
 
 class SaverWindowsTest : public testing::Test {
 protected:
-    Settings settings;
     ClockMixedRandom random{[] { return std::uint64_t{7}; }};
-    SaverWindows saver{settings, random};
+    SaverWindows saver{Settings{}, random};
+    SaverSession& session = saver.session();
+    Settings& settings = session.settings();
     QSignalSpy ends{&saver, &SaverWindows::input_ends_saver};
 
     Form1& window(std::size_t i) { return *saver.windows()[i]; }
+    static int timer_interval(const SaverWindows& windows)
+    {
+        return windows.findChild<SessionTimer*>(QStringLiteral("Timer1"))->interval();
+    }
 
     // The saver shown with its worlds as start-up leaves them, and no tick to move them.
     void show_still()
     {
         settings.timer_int = 0;
-        saver.apply_timer_interval();
-        saver.set_cur_n(1);
-        saver.init_creatures();
+        saver.restart_timer();
+        session.reset_cur_n();
+        session.init_creatures();
         saver.show();
     }
 };
@@ -72,50 +78,51 @@ TEST_F(SaverWindowsTest, OneFullScreenWindowAndWorldPerScreen)
     const QList<QScreen*> screens = QGuiApplication::screens();
     ASSERT_EQ(screens.size(), 2);
     ASSERT_EQ(saver.windows().size(), 2u);
-    ASSERT_EQ(saver.worlds().size(), 2u);
+    ASSERT_EQ(session.worlds().size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(window(i).screen(), screens[static_cast<qsizetype>(i)]);
         EXPECT_EQ(window(i).geometry(), screens[static_cast<qsizetype>(i)]->geometry());
         EXPECT_FALSE(window(i).isVisible());
-        EXPECT_EQ(window(i).Timer1->interval(), 1);
     }
+    EXPECT_EQ(timer_interval(saver), 0) << "no timer before start-up starts it";
     EXPECT_EQ(&saver.main_window(), &window(0));
 }
 
 TEST_F(SaverWindowsTest, SettingsReachEveryWindowAndWorld)
 {
     settings.timer_int = 25;
-    saver.apply_timer_interval();
-    saver.set_cur_n(1);
+    saver.restart_timer();
+    session.reset_cur_n();
     settings.back_color_r = 256;
-    saver.init_creatures();
+    session.init_creatures();
+    EXPECT_EQ(timer_interval(saver), 25);
     for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(window(i).Timer1->interval(), 25);
-        EXPECT_EQ(saver.worlds()[i]->cur_n, 1);
+        EXPECT_EQ(session.worlds()[i]->cur_n, 1);
         EXPECT_EQ(window(i).picture()->picture().pixel(3, 3), qRgb(255, 0, 0));
     }
-    EXPECT_NE(saver.worlds()[0], saver.worlds()[1]);
+    EXPECT_NE(session.worlds()[0], session.worlds()[1]);
 }
 
 TEST_F(SaverWindowsTest, EachWorldLivesOnItsOwnWindow)
 {
-    saver.set_cur_n(1);
-    saver.init_creatures();
+    settings.timer_int = 1;
+    saver.restart_timer();
+    session.reset_cur_n();
+    session.init_creatures();
     const double right_width = window(1).surface().inner_width();
     for (int i = 0; i < 100; ++i)
         QTest::qWait(1);
-    EXPECT_GT(window(0).tick_count(), 0u);
-    EXPECT_GT(window(1).tick_count(), 0u);
-    for (int c = 0; c <= saver.worlds()[1]->cur_n; ++c)
-        EXPECT_LE(saver.worlds()[1]->body_x[static_cast<std::size_t>(c)][0], right_width);
-    EXPECT_EQ(saver.tick_count(), window(0).tick_count() + window(1).tick_count());
+    EXPECT_GT(saver.tick_count(), 0u);
+    for (int c = 0; c <= session.worlds()[1]->cur_n; ++c)
+        EXPECT_LE(session.worlds()[1]->body_x[static_cast<std::size_t>(c)][0], right_width);
+    EXPECT_EQ(saver.tick_count() % 2, 0u) << "every tick runs in both worlds";
 }
 
 TEST_F(SaverWindowsTest, AScreenAddedWhileTheSaverRunsStartsItsWorldAsTheFirstOnesStarted)
 {
     settings.back_color_r = 256;
     show_still();
-    for (World* grown : saver.worlds())
+    for (World* grown : session.worlds())
         grown->cur_n = 7;
 
     OffscreenScreens screens;
@@ -127,7 +134,7 @@ TEST_F(SaverWindowsTest, AScreenAddedWhileTheSaverRunsStartsItsWorldAsTheFirstOn
     Form1& added = window(2);
     EXPECT_EQ(added.screen()->name(), "third");
     EXPECT_TRUE(added.isVisible());
-    const World& world = *saver.worlds()[2];
+    const World& world = *session.worlds()[2];
     EXPECT_EQ(world.cur_n, 1);
     const double width = added.surface().inner_width();
     const double height = added.surface().inner_height();
@@ -140,13 +147,13 @@ TEST_F(SaverWindowsTest, AScreenAddedWhileTheSaverRunsStartsItsWorldAsTheFirstOn
     const QImage& picture = added.picture()->picture();
     EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 0, 0)) << "its own window in the background colour";
     EXPECT_EQ(picture.pixel(picture.width() - 1, picture.height() - 1), qRgb(255, 0, 0));
-    EXPECT_EQ(saver.worlds()[0]->cur_n, 7) << "the other worlds go on as they were";
+    EXPECT_EQ(session.worlds()[0]->cur_n, 7) << "the other worlds go on as they were";
 }
 
 TEST_F(SaverWindowsTest, AScreenThatGetsSmallerKeepsItsCreaturesInside)
 {
     show_still();
-    World& world = *saver.worlds()[1];
+    World& world = *session.worlds()[1];
     world.cur_n = 3;
     for (int c = 0; c <= 3; ++c) {
         world.body_x[c][0] = 8000 + 1000 * c;  // all in the lower right quarter of 800 x 600 pixels
@@ -196,12 +203,13 @@ TEST_F(SaverWindowsTest, AKeyOnEitherWindowEndsThemAllOnce)
 {
     for (std::size_t first : {0u, 1u}) {
         SaverWindows windows{settings, random};
+        windows.session().settings().timer_int = 10;
+        windows.restart_timer();
         QSignalSpy spy(&windows, &SaverWindows::input_ends_saver);
         QTest::keyPress(windows.windows()[first], Qt::Key_Space);
         QTest::keyPress(windows.windows()[1 - first], Qt::Key_Space);
         EXPECT_EQ(spy.count(), 1) << first;
-        for (const auto& form : windows.windows())
-            EXPECT_FALSE(form->Timer1->isActive()) << first;
+        EXPECT_EQ(timer_interval(windows), 0) << first;
     }
 }
 
