@@ -38,7 +38,7 @@ WaylandWindowSurface::WaylandWindowSurface(wl_display* display, QSize pixels, do
     : display(display),
       pixels(pixels.expandedTo(QSize(1, 1))),
       twips_per_pixel(twips_per_pixel),
-      changed(this->pixels)
+      changed(PixelSize{this->pixels.width(), this->pixels.height()})
 {
     // Our own queue: Qt's event thread reads the events, and only this surface dispatches them.
     queue = wl_display_create_queue(display);
@@ -89,7 +89,7 @@ void WaylandWindowSurface::resize(QSize new_pixels)
     if (new_pixels == pixels)
         return;
     pixels = new_pixels;
-    changed.resize(pixels);
+    changed.resize(PixelSize{pixels.width(), pixels.height()});
     sent.clear();  // its points are places in the old size
     set_background(background);
 }
@@ -151,10 +151,22 @@ void WaylandWindowSurface::bring_up_to_date(int index)
     draw(picture, pending);
 }
 
+namespace {
+
+std::vector<QRect> as_qrects(const std::vector<PixelRect>& runs)
+{
+    std::vector<QRect> rects;
+    for (const PixelRect& run : runs)
+        rects.emplace_back(run.x, run.y, run.width, run.height);
+    return rects;
+}
+
+}  // namespace
+
 void WaylandWindowSurface::damage(wl_surface* surface)
 {
     const std::vector<QRect> runs =
-        damage_rectangles(changed.take_runs(), std::exchange(damage_all, false), pixels, max_damage_rects);
+        damage_rectangles(as_qrects(changed.take_runs()), std::exchange(damage_all, false), pixels, max_damage_rects);
     for (const QRect& run : runs)
         wl_surface_damage_buffer(surface, run.x(), run.y(), run.width(), run.height());
 }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "qt/tile_grid.h"
+#include "geometry/tile_grid.h"
 #include "sim/surface.h"
 #include "wayland/shm_pool.h"
 

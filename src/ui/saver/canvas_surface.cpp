@@ -15,7 +15,7 @@ CanvasSurface::CanvasSurface(QSize pixels, double twips_per_pixel)
 void CanvasSurface::resize(QSize pixels)
 {
     image = QImage(pixels.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    dirty.resize(image.size());
+    dirty.resize(PixelSize{image.width(), image.height()});
     set_background(background);
 }
 
@@ -37,7 +37,9 @@ void CanvasSurface::set_point(double x, double y, Color color)
 
 QRegion CanvasSurface::take_dirty()
 {
-    const std::vector<QRect> runs = dirty.take_runs();  // banded, as QRegion::setRects wants
+    std::vector<QRect> runs;  // banded, as QRegion::setRects wants
+    for (const PixelRect& run : dirty.take_runs())
+        runs.emplace_back(run.x, run.y, run.width, run.height);
     QRegion region;
     region.setRects(runs.data(), static_cast<int>(runs.size()));
     return region;

@@ -5,7 +5,7 @@
 #include <QRegion>
 #include <QSize>
 
-#include "qt/tile_grid.h"
+#include "geometry/tile_grid.h"
 #include "sim/surface.h"
 
 namespace tavscr {

@@ -1,10 +1,10 @@
 // Which square tiles of a picture changed, handed out as the row-major runs that repaints and damage want.
 #pragma once
 
-#include <QRect>
-#include <QSize>
 #include <cstdint>
 #include <vector>
+
+#include "geometry/pixel_geometry.h"
 
 namespace tavscr {
 
@@ -12,9 +12,9 @@ class TileGrid {
 public:
     static constexpr int tile = 32;  // pixels per side
 
-    explicit TileGrid(QSize pixels = {});
+    explicit TileGrid(PixelSize pixels = {});
 
-    void resize(QSize pixels);  // every tile marked
+    void resize(PixelSize pixels);  // every tile marked
     void mark(int x, int y)     // the pixel at (x, y), which must lie inside
     {
         auto& flag = marked[static_cast<std::size_t>((y / tile) * tiles_x + x / tile)];
@@ -24,10 +24,10 @@ public:
     void mark_all();
     bool any() const { return marked_count > 0; }
     // The marked tiles, clipped to the picture, as runs along each row of tiles; clears the marks.
-    std::vector<QRect> take_runs();
+    std::vector<PixelRect> take_runs();
 
 private:
-    QSize size;
+    PixelSize size;
     int tiles_x = 0;
     int tiles_y = 0;
     std::vector<std::uint8_t> marked;  // one flag per tile, row-major

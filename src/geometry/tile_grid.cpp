@@ -1,18 +1,18 @@
 // Tiles of a picture that changed.
-#include "qt/tile_grid.h"
+#include "geometry/tile_grid.h"
 
 namespace tavscr {
 
-TileGrid::TileGrid(QSize pixels)
+TileGrid::TileGrid(PixelSize pixels)
 {
     resize(pixels);
 }
 
-void TileGrid::resize(QSize pixels)
+void TileGrid::resize(PixelSize pixels)
 {
     size = pixels;
-    tiles_x = (pixels.width() + tile - 1) / tile;
-    tiles_y = (pixels.height() + tile - 1) / tile;
+    tiles_x = (pixels.width + tile - 1) / tile;
+    tiles_y = (pixels.height + tile - 1) / tile;
     mark_all();
 }
 
@@ -22,10 +22,10 @@ void TileGrid::mark_all()
     marked_count = tiles_x * tiles_y;
 }
 
-std::vector<QRect> TileGrid::take_runs()
+std::vector<PixelRect> TileGrid::take_runs()
 {
-    std::vector<QRect> runs;
-    const QRect inside(QPoint(0, 0), size);
+    std::vector<PixelRect> runs;
+    const PixelRect inside{0, 0, size.width, size.height};
     for (int ty = 0; ty < tiles_y && marked_count > 0; ++ty) {
         auto* row = marked.data() + static_cast<std::ptrdiff_t>(ty) * tiles_x;
         for (int tx = 0; tx < tiles_x;) {
@@ -38,7 +38,7 @@ std::vector<QRect> TileGrid::take_runs()
                 row[tx] = 0;
                 --marked_count;
             }
-            runs.push_back(QRect(start * tile, ty * tile, (tx - start) * tile, tile).intersected(inside));
+            runs.push_back(PixelRect{start * tile, ty * tile, (tx - start) * tile, tile}.intersected(inside));
         }
     }
     return runs;
