@@ -99,7 +99,7 @@ void BM_x11_frame(benchmark::State& state)
         state.SkipWithError("needs an X server in DISPLAY");
         return;
     }
-    X11WindowSurface surface(x.connection, x.window, screen, twips);
+    X11WindowSurface surface(x.connection, x.window, {screen.width(), screen.height()}, twips);
     std::size_t tick = 0;
     const int ticks_per_frame = static_cast<int>(state.range(0));
     for (auto _ : state) {

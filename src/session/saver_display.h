@@ -7,8 +7,9 @@ namespace tavscr {
 
 class SaverSession;
 
-// The program's loop waits on fd() with the session's next wake-up as its timeout:
-//   before_wait(); poll(fd(), ...); after_wait(readable);
+// The program's loop waits on fd() with the session's next wake-up as its timeout, and every
+// before_wait() is followed by exactly one after_wait():
+//   before_wait(); poll(fd(), ...); after_wait(readable); then the session's due ticks, send_frames().
 class SaverDisplay {
 public:
     virtual ~SaverDisplay() = default;

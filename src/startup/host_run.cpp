@@ -33,7 +33,7 @@ public:
     HostSaver(Program& program, xcb_connection_t* connection, HostWindow& host,
               Termination& termination, const QScreen& screen)
         : session(program.settings, program.random, frame_interval_ms(screen), nullptr),
-          surface(connection, host.id(), host.size(), twips_per_device_pixel(screen)),
+          surface(connection, host.id(), {host.size().width(), host.size().height()}, twips_per_device_pixel(screen)),
           Timer1(session)
     {
         connect(&host, &HostWindow::resized, this, &HostSaver::follow_size);
@@ -56,13 +56,13 @@ private:
 
     void follow_size(QSize pixels)
     {
-        surface.resize(pixels);
+        surface.resize({pixels.width(), pixels.height()});
         session.output_resized(the_window);
     }
 
     void repaint(QRect exposed)
     {
-        surface.repaint(exposed);
+        surface.repaint({exposed.x(), exposed.y(), exposed.width(), exposed.height()});
         surface.flush();
     }
 

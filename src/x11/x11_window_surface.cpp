@@ -5,7 +5,7 @@
 #include <sys/uio.h>
 #include <xcb/xcbext.h>
 
-#include "qt/point_pixel.h"
+#include "saver_rules/twips_pixels.h"
 #include "x11/xcb_reply.h"
 
 namespace tavscr {
@@ -48,7 +48,7 @@ X11PixelFormat format_of(xcb_connection_t* connection, xcb_window_t window)
 
 }  // namespace
 
-X11WindowSurface::X11WindowSurface(xcb_connection_t* connection, std::uint32_t window, QSize pixels,
+X11WindowSurface::X11WindowSurface(xcb_connection_t* connection, std::uint32_t window, PixelSize pixels,
                                    double twips_per_pixel)
     : connection(connection),
       window(window),
@@ -71,8 +71,8 @@ X11WindowSurface::~X11WindowSurface()
 
 void X11WindowSurface::set_point(double x, double y, Color color)
 {
-    if (const auto pixel = point_pixel(x, y, twips_per_pixel, pixels))
-        points.push_back({{static_cast<std::int16_t>(pixel->x()), static_cast<std::int16_t>(pixel->y())}, color});
+    if (const auto pixel = point_pixel(x, y, twips_per_pixel, pixels.width, pixels.height))
+        points.push_back({{static_cast<std::int16_t>(pixel->column), static_cast<std::int16_t>(pixel->row)}, color});
 }
 
 void X11WindowSurface::set_background(Color color)
@@ -80,25 +80,25 @@ void X11WindowSurface::set_background(Color color)
     background = color;
     points.clear();
     fills.clear();
-    repaint(QRect(QPoint(0, 0), pixels));
+    repaint({0, 0, pixels.width, pixels.height});
 }
 
-void X11WindowSurface::resize(QSize new_pixels)
+void X11WindowSurface::resize(PixelSize new_pixels)
 {
     pixels = new_pixels;
-    const QRect inside(QPoint(0, 0), pixels);
+    const PixelRect inside{0, 0, pixels.width, pixels.height};
     std::erase_if(points, [&](const PendingPoint& point) { return !inside.contains(point.at.x, point.at.y); });
 }
 
-void X11WindowSurface::repaint(const QRect& exposed)
+void X11WindowSurface::repaint(const PixelRect& exposed)
 {
-    const QRect area = exposed.intersected(QRect(QPoint(0, 0), pixels));
-    if (area.isEmpty())
+    const PixelRect area = exposed.intersected({0, 0, pixels.width, pixels.height});
+    if (area.empty())
         return;
     // What was gathered for this area is older than the fill, so the fill would cover it.
     std::erase_if(points, [&](const PendingPoint& point) { return area.contains(point.at.x, point.at.y); });
-    fills.push_back({static_cast<std::int16_t>(area.x()), static_cast<std::int16_t>(area.y()),
-                     static_cast<std::uint16_t>(area.width()), static_cast<std::uint16_t>(area.height())});
+    fills.push_back({static_cast<std::int16_t>(area.x), static_cast<std::int16_t>(area.y),
+                     static_cast<std::uint16_t>(area.width), static_cast<std::uint16_t>(area.height)});
 }
 
 void X11WindowSurface::flush()

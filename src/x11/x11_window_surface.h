@@ -1,12 +1,11 @@
 // Points drawn straight onto an X window: no picture of the screen is kept.
 #pragma once
 
-#include <QRect>
-#include <QSize>
 #include <cstdint>
 #include <vector>
 #include <xcb/xcb.h>
 
+#include "geometry/pixel_geometry.h"
 #include "sim/surface.h"
 #include "x11/x11_image_format.h"
 #include "x11/x11_pixel_format.h"
@@ -15,7 +14,7 @@ namespace tavscr {
 
 class X11WindowSurface final : public Surface {
 public:
-    X11WindowSurface(xcb_connection_t* connection, std::uint32_t window, QSize pixels,
+    X11WindowSurface(xcb_connection_t* connection, std::uint32_t window, PixelSize pixels,
                      double twips_per_pixel);
     ~X11WindowSurface() override;
     X11WindowSurface(const X11WindowSurface&) = delete;
@@ -23,11 +22,11 @@ public:
 
     void set_point(double x, double y, Color color) override;  // gathered until flush()
     void set_background(Color color) override;                 // fills the whole window
-    double inner_width() const override { return pixels.width() * twips_per_pixel; }
-    double inner_height() const override { return pixels.height() * twips_per_pixel; }
+    double inner_width() const override { return pixels.width * twips_per_pixel; }
+    double inner_height() const override { return pixels.height * twips_per_pixel; }
 
-    void resize(QSize pixels);           // the window's new size; nothing is drawn outside it
-    void repaint(const QRect& exposed);  // an uncovered area gets the background only
+    void resize(PixelSize pixels);  // the window's new size; nothing is drawn outside it
+    void repaint(const PixelRect& exposed);  // an uncovered area gets the background only
     void flush();  // sends what was gathered, few requests, then flushes the connection
     bool has_pending() const { return !points.empty() || !fills.empty(); }
 
@@ -60,7 +59,7 @@ private:
     xcb_gcontext_t gc;
     X11PixelFormat format;
     X11ImageFormat image_format;
-    QSize pixels;
+    PixelSize pixels;
     double twips_per_pixel;
     Color background = make_color(255, 255, 255);
     std::uint32_t foreground = 0;  // the graphics context's, as last sent

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <xcb/xcb.h>
 
@@ -12,7 +13,7 @@ namespace tavscr {
 namespace {
 
 constexpr double twips = 15;  // per pixel
-constexpr QSize window_size(64, 48);
+constexpr PixelSize window_size{64, 48};
 constexpr Color black = make_color(0, 0, 0);
 constexpr Color navy = make_color(0, 0, 160);
 constexpr Color green = make_color(0, 256, 0);
@@ -28,7 +29,7 @@ protected:
         window = xcb_generate_id(connection);
         const std::uint32_t values[] = {1, XCB_EVENT_MASK_EXPOSURE};  // override-redirect: no manager
         xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 10, 10,
-                          window_size.width(), window_size.height(), 0,
+                          window_size.width, window_size.height, 0,
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
                           XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
         xcb_map_window(connection, window);
@@ -153,8 +154,8 @@ TEST_F(X11WindowSurfaceTest, RepliesStillFindTheirRequestsAfterHundredsOfThousan
     surface->set_background(black);
     Color colour = 1;
     for (int flush = 0; flush < 100; ++flush) {
-        for (int y = 0; y < window_size.height(); ++y)
-            for (int x = 0; x < window_size.width(); ++x)
+        for (int y = 0; y < window_size.height; ++y)
+            for (int x = 0; x < window_size.width; ++x)
                 point(x, y, colour++);
         surface->flush();
     }
@@ -167,7 +168,7 @@ TEST_F(X11WindowSurfaceTest, NothingIsDrawnOutsideTheSizeGiven)
 {
     surface->set_background(black);
     surface->flush();
-    surface->resize(QSize(32, 24));
+    surface->resize({32, 24});
     EXPECT_EQ(surface->inner_width(), 32 * twips);
     point(40, 10, green);
     point(10, 30, green);
@@ -179,7 +180,7 @@ TEST_F(X11WindowSurfaceTest, NothingIsDrawnOutsideTheSizeGiven)
     EXPECT_EQ(pixel_at(31, 23), 0x00FF00u);
 
     point(20, 20, red);  // gathered at the old size, then the window shrinks under it
-    surface->resize(QSize(16, 16));
+    surface->resize({16, 16});
     surface->set_background(navy);
     surface->flush();
     EXPECT_EQ(pixel_at(20, 20), 0u) << "dropped with the shrink; the fill stays inside too";
@@ -194,7 +195,7 @@ TEST_F(X11WindowSurfaceTest, ARepaintFillsTheAreaWithTheBackgroundOnly)
     surface->flush();
     point(21, 21, red);  // gathered before the area was uncovered: the fill is newer
     point(40, 40, red);
-    surface->repaint(QRect(10, 10, 20, 20));
+    surface->repaint(PixelRect{10, 10, 20, 20});
     surface->flush();
 
     EXPECT_EQ(pixel_at(2, 2), 0x00FF00u);

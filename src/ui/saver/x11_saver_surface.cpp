@@ -7,9 +7,15 @@
 
 namespace tavscr {
 
+namespace {
+
+PixelSize pixel_size(QSize size) { return {size.width(), size.height()}; }
+
+}  // namespace
+
 X11SaverSurface::X11SaverSurface(QWidget& window, xcb_connection_t* connection, double twips_per_pixel)
     : window(made_native(window)),
-      direct(connection, static_cast<std::uint32_t>(window.winId()), device_size(window),
+      direct(connection, static_cast<std::uint32_t>(window.winId()), pixel_size(device_size(window)),
              twips_per_pixel / window.devicePixelRatioF())
 {
 }
@@ -19,13 +25,16 @@ void X11SaverSurface::paint(const QRegion& area)
     // Nothing is kept of what was covered: the creatures come back point by point.
     const qreal ratio = window.devicePixelRatioF();
     for (const QRect& rect : area)
-        direct.repaint(QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toAlignedRect());
+    {
+        const QRect device = QRectF(QPointF(rect.topLeft()) * ratio, QSizeF(rect.size()) * ratio).toAlignedRect();
+        direct.repaint({device.x(), device.y(), device.width(), device.height()});
+    }
     direct.flush();
 }
 
 void X11SaverSurface::resize()
 {
-    direct.resize(device_size(window));
+    direct.resize(pixel_size(device_size(window)));
 }
 
 }  // namespace tavscr
