@@ -10,9 +10,6 @@
 
 namespace tavscr {
 
-// The signals by which a host or a user ends a program.
-inline constexpr std::array<int, 3> termination_signals{SIGTERM, SIGINT, SIGHUP};
-
 class SignalNotifier final : public QObject {
     Q_OBJECT
 

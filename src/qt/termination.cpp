@@ -1,8 +1,7 @@
-// The termination signals caught through the event loop, and the death by one of them.
+// The termination signals caught through the Qt event loop.
 #include "qt/termination.h"
 
-#include <csignal>
-#include <cstdlib>
+#include "posix/termination_signals.h"
 
 namespace tavscr {
 
@@ -24,17 +23,4 @@ void Termination::receive(int signal_number)
     first = signal_number;
     emit requested();
 }
-
-void die_by_signal(int signal_number)
-{
-    std::signal(signal_number, SIG_DFL);
-    sigset_t only;
-    sigemptyset(&only);
-    sigaddset(&only, signal_number);
-    ::pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
-    std::raise(signal_number);
-    // Not reached for a termination signal; the shell's code for it otherwise.
-    std::_Exit(128 + signal_number);
-}
-
 }  // namespace tavscr

@@ -1,4 +1,4 @@
-// The signals by which a host or a user ends the program: heard by the event loop, died by at the end.
+// The signals by which a host or a user ends the program, heard by the Qt event loop.
 #pragma once
 
 #include <QObject>
@@ -30,9 +30,5 @@ private:
     SignalNotifier notifier;
     std::optional<int> first;
 };
-
-// Ends the process by this signal with its default action, the POSIX way for a program that caught
-// it to end, whatever the action or the mask it inherited.
-[[noreturn]] void die_by_signal(int signal_number);
 
 }  // namespace tavscr

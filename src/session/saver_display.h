@@ -2,18 +2,15 @@
 #pragma once
 
 #include "saver_rules/pointer_count.h"
+#include "session/display_events.h"
 
 namespace tavscr {
 
 class SaverSession;
 
-// The program's loop waits on fd() with the session's next wake-up as its timeout, and every
-// before_wait() is followed by exactly one after_wait():
-//   before_wait(); poll(fd(), ...); after_wait(readable); then the session's due ticks, send_frames().
-class SaverDisplay {
+// The program's loop drives it as DisplayEvents says.
+class SaverDisplay : public DisplayEvents {
 public:
-    virtual ~SaverDisplay() = default;
-
     // Milliseconds between two refreshes of the primary monitor, which paces every output's ticks.
     virtual int frame_ms() const = 0;
     // One hidden window per monitor, each an output of the session for as long as it lives.
@@ -23,14 +20,6 @@ public:
     virtual void show() = 0;
     // The pointer over the saver's windows: invisible while the count is below 0.
     virtual CursorCount& cursor() = 0;
-
-    virtual int fd() const = 0;
-    // Sends what is queued; ready to read once the loop wakes.
-    virtual void before_wait() = 0;
-    // Reads what came when readable, then gives the session every event waiting.
-    virtual void after_wait(bool readable) = 0;
-    // What the session's ticks drew, to the screen.
-    virtual void send_frames() = 0;
     // The keyboard and pointer given back: the display's part of the quit routine.
     virtual void release_input() = 0;
 };

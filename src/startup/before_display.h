@@ -1,5 +1,5 @@
-// What the program settles before Qt opens a display: the answers that need none, a display that
-// cannot be opened, a session bus that must not be started for it, and a runtime folder for Qt.
+// What the program settles before Qt opens a display: a display that cannot be opened, a session
+// bus that must not be started for it, and a runtime folder for Qt.
 #pragma once
 
 #include <optional>

@@ -5,7 +5,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <QStringList>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -28,9 +29,10 @@ std::optional<std::string> variable(const char* name)
     return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
-std::string shown(const std::string& name)
+std::string lower_case(std::string text)
 {
-    return quoted(QString::fromLocal8Bit(name.c_str()));
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
 }
 
 // Qt's own order: the platform option, else $QT_QPA_PLATFORM, else Wayland first when the session
@@ -45,8 +47,12 @@ std::vector<std::string> platforms_to_try(const DisplayEnvironment& environment)
     else if (environment.wayland_display || environment.xdg_session_type == "wayland")
         names = "wayland;xcb";
     std::vector<std::string> platforms;
-    for (const QString& entry : QString::fromStdString(names).split(QLatin1Char(';')))
-        platforms.push_back(entry.section(QLatin1Char(':'), 0, 0).toLower().toStdString());
+    for (std::size_t start = 0; start <= names.size();) {
+        const std::size_t end = std::min(names.find(';', start), names.size());
+        const std::string entry = names.substr(start, end - start);
+        platforms.push_back(lower_case(entry.substr(0, entry.find(':'))));
+        start = end + 1;
+    }
     return platforms;
 }
 
@@ -80,7 +86,7 @@ std::optional<std::string> x11_failure(const DisplayEnvironment& environment, XC
     int screen = 0;
     XConnection connection(xcb_connect(name->c_str(), &screen));
     if (const std::optional<std::string> reason = unusable_connection(connection.get(), screen))
-        return "cannot open display " + shown(*name) + *reason;
+        return "cannot open display " + one_line_quoted(*name) + *reason;
     opened = std::move(connection);
 #endif
     return std::nullopt;
@@ -92,7 +98,7 @@ std::optional<std::string> wayland_failure(const DisplayEnvironment& environment
     if (environment.wayland_socket)
         return std::nullopt;
     const std::string name = environment.wayland_display.value_or("wayland-0");
-    const std::string failure = "cannot open Wayland display " + shown(name);
+    const std::string failure = "cannot open Wayland display " + one_line_quoted(name);
     const bool absolute = name.starts_with('/');
     if (!absolute && !environment.xdg_runtime_dir)
         return failure + " (XDG_RUNTIME_DIR is unset)";
@@ -112,22 +118,11 @@ std::optional<std::string> wayland_failure(const DisplayEnvironment& environment
 
 }  // namespace
 
-DisplayEnvironment display_environment(std::span<char* const> arguments)
+DisplayEnvironment display_environment(const Launch& launch)
 {
-    DisplayEnvironment environment{variable("QT_QPA_PLATFORM"), std::nullopt, variable("XDG_SESSION_TYPE"),
-                                   variable("DISPLAY"),         std::nullopt, variable("WAYLAND_DISPLAY"),
-                                   variable("WAYLAND_SOCKET"),  variable("XDG_RUNTIME_DIR")};
-    // Qt reads its options with one dash or two, each followed by its value.
-    for (std::size_t i = 1; i + 1 < arguments.size(); ++i) {
-        std::string_view argument = arguments[i];
-        if (argument.starts_with("--"))
-            argument.remove_prefix(1);
-        if (argument == "-platform")
-            environment.platform_argument = arguments[++i];
-        else if (argument == "-display")
-            environment.display_argument = arguments[++i];
-    }
-    return environment;
+    return {variable("QT_QPA_PLATFORM"), launch.platform,        variable("XDG_SESSION_TYPE"),
+            variable("DISPLAY"),         launch.display,         variable("WAYLAND_DISPLAY"),
+            variable("WAYLAND_SOCKET"),  variable("XDG_RUNTIME_DIR")};
 }
 
 CheckedDisplay check_display(const DisplayEnvironment& environment)

@@ -4,27 +4,28 @@
 
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
+
+#include "startup/launch.h"
 
 struct xcb_connection_t;
 
 namespace tavscr {
 
-// What Qt 6 reads to choose its platform and display: the environment and two of its own options.
+// What chooses the window system and the display: the environment and two options.
 struct DisplayEnvironment {
     std::optional<std::string> qt_qpa_platform = std::nullopt;
-    std::optional<std::string> platform_argument = std::nullopt;  // -platform NAME, the last one
+    std::optional<std::string> platform_argument = std::nullopt;  // --platform NAME
     std::optional<std::string> xdg_session_type = std::nullopt;
     std::optional<std::string> display = std::nullopt;
-    std::optional<std::string> display_argument = std::nullopt;   // -display NAME, which Qt's X11 plugin reads
+    std::optional<std::string> display_argument = std::nullopt;   // --display NAME
     std::optional<std::string> wayland_display = std::nullopt;
     std::optional<std::string> wayland_socket = std::nullopt;     // a connection handed over by its descriptor
     std::optional<std::string> xdg_runtime_dir = std::nullopt;
 };
 
-// This process's environment with the command line given, the program's name first.
-DisplayEnvironment display_environment(std::span<char* const> arguments);
+// This process's environment with the options of the command line.
+DisplayEnvironment display_environment(const Launch& launch);
 
 struct XDisconnect {
     void operator()(xcb_connection_t* connection) const;

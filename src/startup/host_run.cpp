@@ -1,101 +1,115 @@
 // The host's window as the saver's screen: the same creatures on the same tick, drawn with xcb.
 #include "startup/host_run.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <cstdio>
+#include <xcb/xcb.h>
 
-#include "qt/frame_interval.h"
-#include "qt/session_timer.h"
-#include "qt/termination.h"
-#include "qt/twips_scale.h"
+#include "posix/poll_wait.h"
+#include "session/display_events.h"
 #include "session/saver_session.h"
+#include "sim/clock_mixed_random.h"
+#include "sim/tick_schedule.h"
+#include "startup/display_depth.h"
+#include "startup/saver_loop.h"
 #include "startup/settings_loader.h"
 #include "x11/host_window.h"
 #include "x11/x11_connection.h"
+#include "x11/x11_resolution.h"
 #include "x11/x11_window_surface.h"
+#include "x11/xcb_reply.h"
 
 namespace tavscr {
 
 namespace {
 
-// The X server's pixels are device pixels, which high-DPI scaling makes more than Qt's.
-double twips_per_device_pixel(const QScreen& screen)
-{
-    return TwipsScale().twips_per_pixel() / screen.devicePixelRatio();
-}
+// A host's window reports no refresh rate of its own.
+constexpr double unknown_refresh_hz = 0;
 
 // The saver in one host window, its one output: the session's wake-ups draw and send what they drew;
 // the host's window and termination end it, as the host has all the input.
-class HostSaver final : public QObject {
+class HostSaver final : public DisplayEvents, public HostWindow::Listener {
 public:
-    HostSaver(Program& program, xcb_connection_t* connection, HostWindow& host,
-              Termination& termination, const QScreen& screen)
-        : session(program.settings, program.random, frame_interval_ms(screen), nullptr),
-          surface(connection, host.id(), {host.size().width(), host.size().height()}, twips_per_device_pixel(screen)),
-          Timer1(session)
+    HostSaver(Settings settings, xcb_connection_t* connection, HostWindow& host)
+        : connection(connection),
+          host(host),
+          random(steady_clock_count),
+          session(std::move(settings), random, frame_ms_at(unknown_refresh_hz), nullptr),
+          surface(connection, host.id(), host.size(), x11_twips_per_pixel(connection, *display_screen(connection)))
     {
-        connect(&host, &HostWindow::resized, this, &HostSaver::follow_size);
-        connect(&host, &HostWindow::exposed, this, &HostSaver::repaint);
-        connect(&host, &HostWindow::window_destroyed, this, &HostSaver::end);
-        connect(&termination, &Termination::requested, this, &HostSaver::end);
-        connect(&Timer1, &SessionTimer::frame_drawn, this, &HostSaver::flush_frame);
-
         session.output_added(the_window, surface);
         session.reset_cur_n();
         session.init_creatures();
         surface.flush();
-        Timer1.restart();
+        session.start_timer(steady_now_ms());
     }
+
+    SaverSession& saver_session() { return session; }
+    bool connection_broke() const { return broke; }
+
+    int fd() const override { return xcb_get_file_descriptor(connection); }
+    void before_wait() override { xcb_flush(connection); }
+
+    void after_wait(bool) override
+    {
+        while (const auto event = take_reply(xcb_poll_for_event(connection)))
+            host.handle(*event, *this);
+        if (xcb_connection_has_error(connection)) {
+            broke = true;
+            session.window_lost();
+        }
+    }
+
+    void send_frames() override { surface.flush(); }
+
+    void resized(PixelSize pixels) override
+    {
+        surface.resize(pixels);
+        session.output_resized(the_window);
+    }
+
+    void exposed(PixelRect area) override
+    {
+        surface.repaint(area);
+        surface.flush();
+    }
+
+    void window_destroyed() override { session.window_lost(); }
 
 private:
     static constexpr OutputId the_window = 0;
 
-    void flush_frame() { surface.flush(); }
-
-    void follow_size(QSize pixels)
-    {
-        surface.resize({pixels.width(), pixels.height()});
-        session.output_resized(the_window);
-    }
-
-    void repaint(QRect exposed)
-    {
-        surface.repaint({exposed.x(), exposed.y(), exposed.width(), exposed.height()});
-        surface.flush();
-    }
-
-    void end()
-    {
-        Timer1.stop();
-        // exit(), not quit(): quit() asks the windows first and may be refused.
-        QCoreApplication::exit(0);
-    }
-
+    xcb_connection_t* connection;
+    HostWindow& host;
+    ClockMixedRandom random;
     SaverSession session;
     X11WindowSurface surface;
-    SessionTimer Timer1;
+    bool broke = false;
 };
 
 }  // namespace
 
-int run_in_host_window(Program& program, const Launch& launch, Termination& termination)
+int run_in_host_window(const Launch& launch, const ProgramPaths& paths, xcb_connection_t* connection,
+                       TerminationSignals& termination)
 {
-    xcb_connection_t* connection = qt_x11_connection();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (connection && screen) {
-        HostWindow host(connection, launch.window);
-        if (!host.exists()) {
-            std::fprintf(stderr, "tavscr: there is no X window 0x%x to draw in\n", launch.window);
-            return 1;
-        }
-        load_settings(program.settings, program.paths.ini_path, launch.overrides);
-        HostSaver saver(program, connection, host, termination, *screen);
-        return QCoreApplication::exec();
+    if (!connection) {
+        std::fprintf(stderr, "tavscr: drawing in a given window needs an X11 display\n");
+        return 1;
     }
-    std::fprintf(stderr, "tavscr: drawing in a given window needs an X11 display\n");
-    return 1;
+    // Before the window: on a palette display nothing can be drawn in any.
+    if (const auto message = shallow_display_message(display_screen(connection)->root_depth)) {
+        std::fprintf(stderr, "%s\n", message->c_str());
+        return 1;
+    }
+    HostWindow host(connection, launch.window);
+    if (!host.exists()) {
+        std::fprintf(stderr, "tavscr: there is no X window 0x%x to draw in\n", launch.window);
+        return 1;
+    }
+    Settings settings;
+    load_settings(settings, paths.ini_path, launch.overrides);
+    HostSaver saver(std::move(settings), connection, host);
+    run_saver_loop(saver.saver_session(), saver, termination);
+    return saver.connection_broke() ? 1 : 0;
 }
 
 }  // namespace tavscr

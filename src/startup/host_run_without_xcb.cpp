@@ -5,7 +5,7 @@
 
 namespace tavscr {
 
-int run_in_host_window(Program&, const Launch&, Termination&)
+int run_in_host_window(const Launch&, const ProgramPaths&, xcb_connection_t*, TerminationSignals&)
 {
     std::fprintf(stderr, "tavscr: drawing in a given window needs an X11 display\n");
     return 1;

@@ -1,9 +1,8 @@
 // What the command line and the environment ask of this run.
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +18,13 @@ struct Launch {
     std::vector<std::string> complaints;  // one line each for stderr: a bad option value
     bool refused = false;  // a window was asked for but none named: end after the complaints, exit code 1
     std::string unknown_option;  // the first "--name" that is no option, shown safe: the usage, exit code 2
+    std::optional<std::string> platform;  // --platform NAME, the last one: the window system asked for
+    std::optional<std::string> display;   // --display NAME, the last one: the X display asked for
 };
 
-// arguments as QCoreApplication::arguments() gives them, the program's name first;
-// xscreensaver_window is $XSCREENSAVER_WINDOW, which --root draws in. --help and --version win over
-// everything else, a window option over --settings, and --settings over "/c".
-Launch parse_launch(const QStringList& arguments, const QString& xscreensaver_window);
+// arguments as main() gets them, the program's name first; xscreensaver_window is
+// $XSCREENSAVER_WINDOW, which --root draws in. --help and --version win over everything else, a
+// window option over --settings, and --settings over "/c".
+Launch parse_launch(const std::vector<std::string>& arguments, const std::string& xscreensaver_window);
 
 }  // namespace tavscr

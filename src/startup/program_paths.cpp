@@ -6,8 +6,7 @@
 
 #include "locations/file_locations.h"
 #include "posix/config_folder.h"
-#include "qt/file_path.h"
-#include "qt/program_folder.h"
+#include "posix/program_folder.h"
 
 namespace tavscr {
 
@@ -24,7 +23,7 @@ bool writable(const std::filesystem::path& path)
 ProgramPaths program_paths(const ProgramFolders& folders)
 {
     const FileLocations where = file_locations(folders, writable);
-    return {to_qstring(where.help_path), where.ini_path};
+    return {where.help_path.string(), where.ini_path};
 }
 
 ProgramPaths program_paths()

@@ -1,15 +1,15 @@
 // Where the settings file and the help file are: beside the program when it may keep them there.
 #pragma once
 
-#include <QString>
 #include <filesystem>
+#include <string>
 
 #include "locations/file_locations.h"
 
 namespace tavscr {
 
 struct ProgramPaths {
-    QString help_path;
+    std::string help_path;
     std::filesystem::path ini_path;
 };
 

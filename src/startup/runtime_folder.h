@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "qt/instance_lock.h"
+#include "posix/instance_lock.h"
 
 namespace tavscr {
 

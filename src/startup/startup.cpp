@@ -4,15 +4,16 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QObject>
+#include <QScreen>
 #include <iostream>
 #include <optional>
 #include <string>
 
-#include "qt/instance_lock.h"
+#include "posix/instance_lock.h"
+#include "qt/file_path.h"
 #include "qt/termination.h"
 #include "start_order/saver_start.h"
 #include "startup/display_depth.h"
-#include "startup/host_run.h"
 #include "startup/program.h"
 #include "startup/settings_loader.h"
 #include "startup/usage.h"
@@ -30,7 +31,7 @@ namespace {
 bool show_settings_dialog(Program& program, SaverWindows* windows, Termination& termination)
 {
     Form3 dialog({windows ? windows->session().settings() : program.settings, program.paths.ini_path,
-                  program.paths.help_path, program.help});
+                  to_qstring(program.paths.help_path), program.help});
     if (windows) {
         QObject::connect(&dialog, &Form3::timer_int_changed, windows, &SaverWindows::restart_timer);
         QObject::connect(&dialog, &Form3::max_n_changed, windows, [windows] { windows->session().max_n_changed(); });
@@ -101,7 +102,7 @@ public:
     int run_until_saver_ends() override { return app.exec(); }
 
 private:
-    void end() { end_saver(windows->main_window(), program.help, program.paths.help_path, program.cursor); }
+    void end() { end_saver(windows->main_window(), program.help, to_qstring(program.paths.help_path), program.cursor); }
 
     QApplication& app;
     const Launch& launch;
@@ -124,12 +125,11 @@ int run_program(QApplication& app, const Launch& launch, Program& program, Termi
     if (launch.refused)
         return 1;
     // Before any window: on a palette display the dialog cannot even be drawn.
-    if (const auto message = shallow_display_message(QGuiApplication::primaryScreen())) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (const auto message = shallow_display_message(screen ? std::optional(screen->depth()) : std::nullopt)) {
         std::cerr << *message << '\n';
         return 1;
     }
-    if (launch.mode == Launch::Mode::host_window)
-        return run_in_host_window(program, launch, termination);
     if (launch.mode == Launch::Mode::settings)
         return run_settings_only(app, launch, program, termination);
     StandaloneStart start(app, launch, program, termination);

@@ -1,14 +1,13 @@
 // The usage, walked from the option table and the key table, and the version lines.
 #include "startup/usage.h"
 
-#include <QtGlobal>
 #include <algorithm>
 #include <iostream>
 #include <vector>
 
 #include "settings/setting_overrides.h"
-#include "startup/launch_options.h"
 #include "dialog/setting_range.h"
+#include "startup/launch_options.h"
 
 namespace tavscr {
 
@@ -75,10 +74,10 @@ std::string usage_text(const std::filesystem::path& ini_path)
 
 std::string version_text()
 {
-    return "tavscr " TAVSCR_VERSION "\nQt " + std::string(qVersion()) + '\n';
+    return "tavscr " TAVSCR_VERSION "\nQt " TAVSCR_DIALOG_TOOLKIT_VERSION "\n";
 }
 
-std::optional<int> answer_command_line(const Launch& launch, const std::filesystem::path& ini_path)
+std::optional<int> answer_help_or_version(const Launch& launch, const std::filesystem::path& ini_path)
 {
     if (launch.mode == Launch::Mode::help) {
         std::cout << usage_text(ini_path);
@@ -88,6 +87,13 @@ std::optional<int> answer_command_line(const Launch& launch, const std::filesyst
         std::cout << version_text();
         return 0;
     }
+    return std::nullopt;
+}
+
+std::optional<int> answer_command_line(const Launch& launch, const std::filesystem::path& ini_path)
+{
+    if (const auto exit_code = answer_help_or_version(launch, ini_path))
+        return exit_code;
     if (!launch.unknown_option.empty()) {
         std::cerr << "tavscr: unknown option " << launch.unknown_option << "\n\n" << usage_text(ini_path);
         return 2;

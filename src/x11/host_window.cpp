@@ -1,48 +1,18 @@
-// Events of a foreign window: Qt selects none on it and reads its geometry as 0x0, so ask the server.
+// Events of a foreign window: selected on it by us, read by the program's loop.
 #include "x11/host_window.h"
 
-#include <QCoreApplication>
-#include <cstdlib>
 #include <xcb/xcb.h>
 
+#include "x11/x11_connection.h"
 #include "x11/xcb_reply.h"
 
 namespace tavscr {
 
-namespace {
-
-// The root window of the screen that DISPLAY names, as Qt's connection was opened on it.
-std::uint32_t root_window(xcb_connection_t* connection)
-{
-    char* host = nullptr;
-    int display = 0;
-    int screen_number = 0;
-    if (xcb_parse_display(nullptr, &host, &display, &screen_number) != 0)
-        std::free(host);
-    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    const xcb_screen_t* first = screens.data;
-    for (int i = 0; screens.rem > 0; ++i, xcb_screen_next(&screens)) {
-        if (i == screen_number)
-            return screens.data->root;
-    }
-    return first->root;
-}
-
-}  // namespace
-
 HostWindow::HostWindow(xcb_connection_t* connection, std::uint32_t window)
-    : connection(connection), window(window != 0 ? window : root_window(connection))
+    : connection(connection), window(window != 0 ? window : display_screen(connection)->root)
 {
-    // Selecting first means no resize or destruction can slip in between the size read and the filter.
+    // Selecting first means no resize or destruction can slip in between the size read and the events.
     found = select_events() && read_size();
-    if (found)
-        QCoreApplication::instance()->installNativeEventFilter(this);
-}
-
-HostWindow::~HostWindow()
-{
-    if (found)
-        QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
 bool HostWindow::select_events()
@@ -65,39 +35,35 @@ bool HostWindow::read_size()
         take_reply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
     if (!geometry)
         return false;
-    pixels = QSize(geometry->width, geometry->height);
+    pixels = {geometry->width, geometry->height};
     return true;
 }
 
-bool HostWindow::nativeEventFilter(const QByteArray& event_type, void* message, qintptr*)
+void HostWindow::handle(const xcb_generic_event_t& event, Listener& listener)
 {
-    if (event_type != "xcb_generic_event_t")
-        return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    switch (event->response_type & 0x7f) {
+    switch (event.response_type & 0x7f) {
     case XCB_CONFIGURE_NOTIFY: {
-        const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
-        const QSize now(configure->width, configure->height);
-        if (configure->window == window && now != pixels) {
+        const auto& configure = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
+        const PixelSize now{configure.width, configure.height};
+        if (configure.window == window && now != pixels) {
             pixels = now;
-            emit resized(pixels);
+            listener.resized(pixels);
         }
         break;
     }
     case XCB_EXPOSE: {
-        const auto* expose = reinterpret_cast<const xcb_expose_event_t*>(event);
-        if (expose->window == window)
-            emit exposed(QRect(expose->x, expose->y, expose->width, expose->height));
+        const auto& expose = reinterpret_cast<const xcb_expose_event_t&>(event);
+        if (expose.window == window)
+            listener.exposed({expose.x, expose.y, expose.width, expose.height});
         break;
     }
     case XCB_DESTROY_NOTIFY:
-        if (reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == window)
-            emit window_destroyed();
+        if (reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window == window)
+            listener.window_destroyed();
         break;
     default:
         break;
     }
-    return false;  // Qt and any other filter may want these too
 }
 
 }  // namespace tavscr

@@ -1,35 +1,34 @@
-// A window that another program owns, seen through Qt's xcb connection: its size, exposures and end.
+// A window that another program owns, seen through our own xcb connection: its size, exposures and end.
 #pragma once
 
-#include <QAbstractNativeEventFilter>
-#include <QObject>
-#include <QRect>
-#include <QSize>
 #include <cstdint>
+#include <xcb/xcb.h>
 
-struct xcb_connection_t;
+#include "geometry/pixel_geometry.h"
 
 namespace tavscr {
 
-class HostWindow final : public QObject, public QAbstractNativeEventFilter {
-    Q_OBJECT
-
+class HostWindow {
 public:
-    // Window 0 is the root window. Adds structure and exposure events to what this connection
-    // already selects on it; other clients keep their own selections.
+    // What the window's events tell, as the loop reads them.
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        virtual void resized(PixelSize pixels) = 0;
+        virtual void exposed(PixelRect area) = 0;
+        virtual void window_destroyed() = 0;
+    };
+
+    // Window 0 is the root window of DISPLAY's screen. Adds structure and exposure events to what
+    // this connection already selects on it; other clients keep their own selections.
     HostWindow(xcb_connection_t* connection, std::uint32_t window);
-    ~HostWindow() override;
 
     bool exists() const { return found; }  // false when the id names no window that shows anything
     std::uint32_t id() const { return window; }
-    QSize size() const { return pixels; }  // as the X server reports it
+    PixelSize size() const { return pixels; }  // as the X server reports it
 
-    bool nativeEventFilter(const QByteArray& event_type, void* message, qintptr* result) override;
-
-signals:
-    void resized(QSize pixels);
-    void exposed(QRect area);
-    void window_destroyed();
+    // Tells the listener what this event says about the window; other windows' events say nothing.
+    void handle(const xcb_generic_event_t& event, Listener& listener);
 
 private:
     bool select_events();
@@ -37,7 +36,7 @@ private:
 
     xcb_connection_t* connection;
     std::uint32_t window;
-    QSize pixels;
+    PixelSize pixels;
     bool found = false;
 };
 

@@ -1,11 +1,11 @@
-// Qt's own connection to the X server, for drawing and events that Qt does not do itself.
+// The screen of the program's own X connection that DISPLAY names.
 #pragma once
 
-struct xcb_connection_t;
+#include <xcb/xcb.h>
 
 namespace tavscr {
 
-// Null unless Qt runs on its xcb platform.
-xcb_connection_t* qt_x11_connection();
+// The screen DISPLAY names (":0.1" is the second), else the first; never null on a usable connection.
+const xcb_screen_t* display_screen(xcb_connection_t* connection);
 
 }  // namespace tavscr

@@ -3,6 +3,7 @@
 # cannot be opened, on X11 and on Wayland, each with one clear line instead of Qt's abort; and a saver
 # that can take no lock, which says so and runs.
 set -euo pipefail
+source "$(dirname "$0")/program_copy.sh"
 PROGRAM=$1
 VERSION=$2
 
@@ -78,11 +79,22 @@ timeout 2 env -i PATH="$PATH" HOME="$WORK" XDG_RUNTIME_DIR="$WORK/runtime" "$PRO
     >/dev/null 2>"$WORK/stderr" || CODE=$?
 [ "$CODE" -eq 124 ] || fail "--platform offscreen -fast: exit code $CODE, not a running saver"
 
+# The answers and the refusals load no Qt library; a saver on Qt's offscreen platform shows that the
+# dynamic linker's report would name them.
+qt_loaded() { grep -q "libQt6" "$WORK/stderr"; }
+for arguments in --help --version --window-id --fast; do
+    run_with LD_DEBUG=libs QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$WORK/runtime" -- "$arguments"
+    ! qt_loaded || fail "$arguments loads $(grep -o 'libQt6[^ ]*' "$WORK/stderr" | sort -u | tr '\n' ' ')"
+done
+timeout 2 env -i PATH="$PATH" HOME="$WORK" XDG_RUNTIME_DIR="$WORK/runtime" LD_DEBUG=libs "$PROGRAM" \
+    --platform offscreen >/dev/null 2>"$WORK/stderr" || true
+qt_loaded || fail "the saver on Qt loads no libQt6 that the dynamic linker reports"
+
 # A user with no runtime folder and no home folder: no lock anywhere, which the saver says and runs on.
 nobody_home=$(getent passwd 65534 | cut -d: -f6)
 if [ "$(id -u)" -eq 0 ] && [ ! -e "$nobody_home" ] && [ ! -e /run/user/65534 ]; then
     chmod 755 "$WORK"
-    cp "$PROGRAM" "$WORK/tavscr"
+    copy_program "$PROGRAM" "$WORK/tavscr"
     CODE=0
     timeout 2 setpriv --reuid=65534 --regid=65534 --clear-groups env -i PATH="$PATH" "$WORK/tavscr" \
         --platform offscreen >/dev/null 2>"$WORK/stderr" || CODE=$?

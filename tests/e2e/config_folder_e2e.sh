@@ -12,7 +12,7 @@ as_user() { setpriv --reuid=65534 --regid=65534 --clear-groups env -u HOME "$@";
 chmod 755 "$WORK"
 INSTALLED="$WORK/libexec"
 mkdir -m 755 "$INSTALLED"
-cp "$PROGRAM" "$INSTALLED/tavscr"
+copy_program "$PROGRAM" "$INSTALLED/tavscr"
 mkdir -m 700 "$WORK/user" "$WORK/user/runtime"
 CONFIG="$WORK/user/config"
 mkdir -p "$CONFIG/tavscr"

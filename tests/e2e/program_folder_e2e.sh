@@ -7,7 +7,7 @@ start_window_manager
 
 FOLDER="$WORK/bad"$'\xff\xfe'
 mkdir "$FOLDER"
-cp "$PROGRAM" "$FOLDER/tavscr"
+copy_program "$PROGRAM" "$FOLDER/tavscr"
 # n_size is missing: a save adds it, so the saved file tells that the save went here.
 printf '[Control]\r\ntimer_int=002\r\nmax_n=030\r\ncolor_flg=1\r\nconst_color_r=256\r\nconst_color_g=256\r\nconst_color_b=000\r\nback_color_flg=1\r\nback_color_b=160\r\n' \
     >"$FOLDER/tavscr.ini"

@@ -5,6 +5,7 @@
 
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/program_copy.sh"
 
 fail() { echo "FAIL: $*" >&2; cat "$WORK/stderr" 2>/dev/null >&2; exit 1; }
 
@@ -12,7 +13,7 @@ WORK=$(mktemp -d)
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 PROGRAM="$WORK/tavscr"
-cp "$1" "$PROGRAM"
+copy_program "$1" "$PROGRAM"
 cp "$(dirname "$1")/tavscr.hlp" "$WORK/" 2>/dev/null || true
 
 # -noreset: a moment without clients must not restart the server under the next one.

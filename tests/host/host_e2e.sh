@@ -10,3 +10,16 @@ back_color_b=160
 INI
 
 TAVSCR_PROGRAM="$PROGRAM" "$2"
+
+# The host's window needs no toolkit: a running --root maps no Qt library, and SIGTERM ends it at once.
+"$PROGRAM" --root 2>"$WORK/stderr" &
+ROOT_SAVER=$!
+root_has_creatures() { import -window root "$WORK/root.png" && [ "$(pixels_of "$WORK/root.png" "#FFFF00")" -gt 0 ]; }
+wait_until root_has_creatures || fail "--root drew no creatures on the root window"
+qt_libraries=$(grep -o '[^/ ]*libQt6[^ ]*' "/proc/$ROOT_SAVER/maps" | sort -u | tr '\n' ' ') || true
+[ -z "$qt_libraries" ] || fail "--root maps $qt_libraries"
+kill -TERM "$ROOT_SAVER"
+status=0
+wait "$ROOT_SAVER" || status=$?
+[ "$status" -eq $((128 + 15)) ] || fail "--root ended with status $status, not by SIGTERM"
+echo "PASS"

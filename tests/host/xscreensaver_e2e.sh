@@ -17,7 +17,7 @@ chmod 700 "$HOME_DIR/runtime"
 # Named by its full path: the daemon puts its own folder of display modes first in the PATH, where
 # an installed package keeps another copy.
 COPY="$HOME_DIR/bin/tavscr"
-cp "$PROGRAM" "$COPY"
+copy_program "$PROGRAM" "$COPY"
 cat >"$HOME_DIR/bin/tavscr.ini" <<'INI'
 [Control]
 max_n=030

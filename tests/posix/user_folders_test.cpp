@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "posix/config_folder.h"
-#include "qt/program_folder.h"
+#include "posix/program_folder.h"
 
 namespace tavscr {
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "posix/termination_signals.h"
 #include "qt/signal_notifier.h"
 
 namespace tavscr {

@@ -204,17 +204,5 @@ TEST(DisplayCheckAgainstFaultyServers, SaysWhyQtCouldNotUseTheReply)
     }
 }
 
-TEST(DisplayEnvironmentOptions, QtsOwnOptionsWithOneDashOrTwoTheLastOneWins)
-{
-    std::vector<std::string> texts = {"tavscr", "-platform", "xcb", "--max-n", "5",  "--platform",
-                                      "offscreen", "--display", ":3", "/c", "-display"};
-    std::vector<char*> arguments;
-    for (std::string& text : texts)
-        arguments.push_back(text.data());
-    const DisplayEnvironment environment = display_environment(arguments);
-    EXPECT_EQ(environment.platform_argument, "offscreen");
-    EXPECT_EQ(environment.display_argument, ":3") << "a -display without a value is no option";
-}
-
 }  // namespace
 }  // namespace tavscr

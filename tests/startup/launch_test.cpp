@@ -1,9 +1,11 @@
 // The command line and $XSCREENSAVER_WINDOW read into a run's mode, window, options and complaints.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QRegularExpression>
+#include <algorithm>
+#include <fstream>
 #include <map>
+#include <regex>
+#include <sstream>
 
 #include "startup/launch.h"
 
@@ -14,8 +16,8 @@ using Mode = Launch::Mode;
 
 struct LaunchCase {
     const char* name;
-    QStringList arguments;  // after the program's name
-    QString xscreensaver_window;
+    std::vector<std::string> arguments;  // after the program's name
+    std::string xscreensaver_window;
     Mode mode;
     std::uint32_t window = 0;
     std::map<std::string_view, std::int16_t> overrides = {};
@@ -31,6 +33,12 @@ void PrintTo(const LaunchCase& c, std::ostream* out)
 
 class Launches : public testing::TestWithParam<LaunchCase> {};
 
+Launch parse(std::vector<std::string> arguments, const std::string& xscreensaver_window = "")
+{
+    arguments.insert(arguments.begin(), "tavscr");
+    return parse_launch(arguments, xscreensaver_window);
+}
+
 SettingOverrides overrides_of(const std::map<std::string_view, std::int16_t>& values)
 {
     SettingOverrides overrides;
@@ -43,7 +51,7 @@ SettingOverrides overrides_of(const std::map<std::string_view, std::int16_t>& va
 TEST_P(Launches, ReadAsTheRulesSay)
 {
     const LaunchCase& c = GetParam();
-    const Launch launch = parse_launch(QStringList{"tavscr"} + c.arguments, c.xscreensaver_window);
+    const Launch launch = parse(c.arguments, c.xscreensaver_window);
     EXPECT_EQ(launch.mode, c.mode);
     EXPECT_EQ(launch.window, c.window);
     EXPECT_EQ(launch.overrides, overrides_of(c.overrides));
@@ -115,7 +123,7 @@ TEST(LaunchOptions, EveryKeyHasTheOptionNamedAfterIt)
 {
     for (std::size_t i = 0; i < setting_keys.size(); ++i) {
         const std::string option = "--" + option_name(setting_keys[i]);
-        const Launch launch = parse_launch({"tavscr", QString::fromStdString(option), "-7"}, {});
+        const Launch launch = parse({option, "-7"});
         SettingOverrides expected;
         expected.values[i] = -7;
         EXPECT_EQ(launch.overrides, expected) << option;
@@ -127,16 +135,21 @@ TEST(LaunchOptions, EveryKeyHasTheOptionNamedAfterIt)
 // An option unknown to the program would end XScreenSaver's display mode at once, with exit code 2.
 TEST(LaunchOptions, EveryOptionThatThePanelPassesIsKnown)
 {
-    QFile file(QStringLiteral(TAVSCR_PANEL_CONFIG));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << TAVSCR_PANEL_CONFIG;
-    const QString panel = QString::fromUtf8(file.readAll());
+    std::ifstream file(TAVSCR_PANEL_CONFIG);
+    ASSERT_TRUE(file) << TAVSCR_PANEL_CONFIG;
+    const std::string panel((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     int arguments = 0;
-    const QRegularExpression panel_argument(R"re(\barg(?:-set)?="([^"]*)")re");
-    for (const QRegularExpressionMatch& match : panel_argument.globalMatch(panel)) {
-        QString words = match.captured(1);
-        const Launch launch = parse_launch(QStringList{"tavscr"} + words.replace('%', '7').split(' '), {});
-        EXPECT_EQ(launch.unknown_option, "") << words.toStdString();
-        EXPECT_TRUE(launch.complaints.empty()) << words.toStdString();
+    const std::regex panel_argument(R"re(\barg(?:-set)?="([^"]*)")re");
+    for (std::sregex_iterator match(panel.begin(), panel.end(), panel_argument), end; match != end; ++match) {
+        std::string words = (*match)[1];
+        std::ranges::replace(words, '%', '7');
+        std::vector<std::string> split;
+        std::istringstream word_stream(words);
+        for (std::string word; std::getline(word_stream, word, ' ');)
+            split.push_back(word);
+        const Launch launch = parse(split);
+        EXPECT_EQ(launch.unknown_option, "") << words;
+        EXPECT_TRUE(launch.complaints.empty()) << words;
         ++arguments;
     }
     EXPECT_GT(arguments, 13) << "the panel's command and one control per setting at least";
@@ -144,10 +157,22 @@ TEST(LaunchOptions, EveryOptionThatThePanelPassesIsKnown)
 
 TEST(LaunchOptions, ComplaintNamesTheOptionAndTheValue)
 {
-    const Launch launch = parse_launch({"tavscr", "--n-leng", "lots"}, {});
+    const Launch launch = parse({"--n-leng", "lots"});
     ASSERT_EQ(launch.complaints.size(), 1u);
     EXPECT_NE(launch.complaints[0].find("--n-leng"), std::string::npos) << launch.complaints[0];
     EXPECT_NE(launch.complaints[0].find("\"lots\""), std::string::npos) << launch.complaints[0];
+}
+
+// The window system and the X display, with one dash or two: the last one wins, one without a value
+// asks for nothing, and neither is part of the "/c" that follows.
+TEST(LaunchOptions, PlatformAndDisplayTheLastOneWins)
+{
+    const Launch launch = parse({"-platform", "xcb", "--max-n", "5", "--platform", "offscreen", "--display", ":3",
+                                 "/c", "-display"});
+    EXPECT_EQ(launch.platform, "offscreen");
+    EXPECT_EQ(launch.display, ":3");
+    EXPECT_EQ(launch.mode, Mode::settings_then_saver);
+    EXPECT_EQ(launch.unknown_option, "");
 }
 
 }  // namespace

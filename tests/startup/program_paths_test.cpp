@@ -104,17 +104,17 @@ TEST_F(ProgramPathsTest, UnknownFoldersNeverMeanTheRootFolder)
 {
     EXPECT_EQ(paths_as_normal_user({}, config).ini_path, config / "tavscr" / "tavscr.ini");
     EXPECT_EQ(paths_as_normal_user({}, {}).ini_path, fs::path());
-    EXPECT_EQ(program_paths({.config = config, .data = data}).help_path, to_qstring(data / "tavscr.hlp"));
-    EXPECT_EQ(program_paths({.config = config}).help_path, QString());
+    EXPECT_EQ(program_paths({.config = config, .data = data}).help_path, (data / "tavscr.hlp").string());
+    EXPECT_EQ(program_paths({.config = config}).help_path, "");
 }
 
 TEST_F(ProgramPathsTest, HelpBesideTheProgramElseInTheDataFolder)
 {
     const ProgramFolders with_data{.program = program, .config = config, .data = data};
-    EXPECT_EQ(program_paths(with_data).help_path, to_qstring(data / "tavscr.hlp"));
-    EXPECT_EQ(program_paths({.program = program, .config = config}).help_path, to_qstring(program / "tavscr.hlp"));
+    EXPECT_EQ(program_paths(with_data).help_path, (data / "tavscr.hlp").string());
+    EXPECT_EQ(program_paths({.program = program, .config = config}).help_path, (program / "tavscr.hlp").string());
     make_file(program / "tavscr.hlp", fs::perms(0444));
-    EXPECT_EQ(program_paths(with_data).help_path, to_qstring(program / "tavscr.hlp"));
+    EXPECT_EQ(program_paths(with_data).help_path, (program / "tavscr.hlp").string());
 }
 
 TEST_F(ProgramPathsTest, FolderNamesThatAreNotUtf8KeepTheirBytes)
@@ -124,7 +124,7 @@ TEST_F(ProgramPathsTest, FolderNamesThatAreNotUtf8KeepTheirBytes)
     make_file(odd / "tavscr.hlp", fs::perms(0644));
     const ProgramPaths paths = program_paths({.program = odd, .config = config, .data = data});
     EXPECT_EQ(paths.ini_path, odd / "tavscr.ini");
-    EXPECT_EQ(to_path(paths.help_path), odd / "tavscr.hlp");
+    EXPECT_EQ(std::filesystem::path(paths.help_path), odd / "tavscr.hlp");
 }
 
 }  // namespace

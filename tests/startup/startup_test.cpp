@@ -17,7 +17,7 @@
 
 #include "qt/display_cursor.h"
 #include "qt/file_path.h"
-#include "qt/instance_lock.h"
+#include "posix/instance_lock.h"
 #include "qt/termination.h"
 #include "qt/session_timer.h"
 #include "startup/program.h"
@@ -107,12 +107,15 @@ protected:
             QCoreApplication::exit(99);
         });
         watchdog.start(10000);
-        return run_program(*qApp, parse_launch(QStringList{"tavscr"} + arguments, {}), program, termination);
+        std::vector<std::string> texts{"tavscr"};
+        for (const QString& argument : arguments)
+            texts.push_back(argument.toStdString());
+        return run_program(*qApp, parse_launch(texts, {}), program, termination);
     }
 
     QTemporaryDir folder;
     std::filesystem::path ini;
-    Program program{ProgramPaths{folder.filePath("tavscr.hlp"), to_path(folder.filePath("tavscr.ini"))}};
+    Program program{ProgramPaths{folder.filePath("tavscr.hlp").toStdString(), to_path(folder.filePath("tavscr.ini"))}};
     Termination termination;
     QTimer watchdog;
     bool watchdog_fired = false;

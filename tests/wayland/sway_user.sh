@@ -3,8 +3,10 @@
 # the test is skipped where the switch is refused. desktop_for FOLDER sets desktop, the prefix that
 # runs a command as that user with FOLDER as its home and runtime folder, the desktop's environment
 # only and the sanitizers' options, their suppressions copied into FOLDER. copy_for_user FOLDER
-# FILE... copies what the user is to run into FOLDER and makes FOLDER the user's, since the user may
-# not reach the build tree (a checkout in a folder of mode 0700).
+# FILE... copies what the user is to run into FOLDER, a program with the modules beside it, and makes
+# FOLDER the user's, since the user may not reach the build tree (a checkout in a folder of mode 0700).
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/program_copy.sh"
+
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then
     as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
@@ -30,6 +32,9 @@ desktop_for() {
 copy_for_user() {
     local folder=$1
     shift
-    cp "$@" "$folder"
+    local file
+    for file in "$@"; do
+        copy_program "$file" "$folder/$(basename "$file")"
+    done
     [ ${#as_user[@]} -eq 0 ] || chown -R 65534:65534 "$folder"
 }

@@ -5,7 +5,7 @@
 
 #ifdef TAVSCR_HAVE_XCB
 #include "ui/saver/x11_saver_surface.h"
-#include "x11/x11_connection.h"
+#include "ui/saver/qt_x11_connection.h"
 #endif
 #ifdef TAVSCR_HAVE_WAYLAND
 #include "ui/saver/own_wayland_saver_surface.h"

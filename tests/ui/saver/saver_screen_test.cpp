@@ -25,7 +25,7 @@
 #include "sim/recording_surface.h"
 #include "sim/world.h"
 #include "ui/saver/form1.h"
-#include "x11/x11_connection.h"
+#include "ui/saver/qt_x11_connection.h"
 #include "x11/xcb_reply.h"
 
 namespace tavscr {

@@ -1,23 +1,19 @@
 // The running program's folder, from the kernel's own link when there is one.
-#include "qt/program_folder.h"
+#include "posix/program_folder.h"
 
-#include <QCoreApplication>
-#include <QFile>
 #include <system_error>
 
 namespace tavscr {
 
 namespace {
 
+// The kernel's link holds the path's bytes as they are, whatever their encoding, and already
+// names the file behind any symbolic link it was started through; without it, nothing is known.
 std::filesystem::path running_program_file()
 {
-    // The kernel's link holds the path's bytes as they are, whatever their encoding,
-    // and already names the file behind any symbolic link it was started through.
     std::error_code error;
     std::filesystem::path file = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error)
-        return file;
-    return std::filesystem::path(QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+    return error ? std::filesystem::path() : file;
 }
 
 }  // namespace

@@ -8,13 +8,14 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "posix/file_descriptor.h"
 #include "qt/file_path.h"
-#include "qt/instance_lock.h"
+#include "posix/instance_lock.h"
 
 namespace tavscr {
 namespace {
@@ -71,16 +72,24 @@ private:
     FileDescriptor release;
 };
 
+std::vector<std::filesystem::path> lock_paths(const QStringList& places)
+{
+    std::vector<std::filesystem::path> paths;
+    for (const QString& place : places)
+        paths.push_back(to_path(place));
+    return paths;
+}
+
 bool running_at(const QStringList& places)
 {
-    return InstanceLock(places).another_copy_running();
+    return InstanceLock(lock_paths(places)).another_copy_running();
 }
 
 TEST(InstanceLock, ASecondCopyFindsTheFirstRunning)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("tavscr.lock");
-    const InstanceLock first(QStringList{path});
+    const InstanceLock first(lock_paths({path}));
     ASSERT_FALSE(first.another_copy_running());
     EXPECT_TRUE(running_at({path}));
 }
@@ -89,9 +98,9 @@ TEST(InstanceLock, ASecondCopyLearnsTheProcessNumberOfTheFirst)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("tavscr.lock");
-    const CopyInChild first([&path] { return InstanceLock(QStringList{path}); });
+    const CopyInChild first([&path] { return InstanceLock(lock_paths({path})); });
     ASSERT_TRUE(first.holds_lock);
-    const InstanceLock second(QStringList{path});
+    const InstanceLock second(lock_paths({path}));
     EXPECT_TRUE(second.another_copy_running());
     EXPECT_EQ(second.other_copy_pid(), std::optional<pid_t>(first.pid));
 }
@@ -100,7 +109,7 @@ TEST(InstanceLock, IsFreeAgainOnceTheHolderEnds)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("tavscr.lock");
-    { const InstanceLock first(QStringList{path}); }
+    { const InstanceLock first(lock_paths({path})); }
     EXPECT_FALSE(running_at({path}));
 }
 
@@ -109,7 +118,7 @@ TEST(InstanceLock, AHolderThatDiesLetsTheNextStartRun)
     for (const int signal : {SIGKILL, SIGTERM, 0}) {
         QTemporaryDir dir;
         const QString path = dir.filePath("tavscr.lock");
-        CopyInChild first([&path] { return InstanceLock(QStringList{path}); });
+        CopyInChild first([&path] { return InstanceLock(lock_paths({path})); });
         ASSERT_TRUE(first.holds_lock) << signal;
         EXPECT_TRUE(running_at({path})) << signal;
         first.end(signal);
@@ -129,7 +138,7 @@ TEST(InstanceLock, ALockFileLeftBehindNeverBlocks)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(content.data(), static_cast<qint64>(content.size()));
         file.close();
-        const InstanceLock lock(QStringList{path});
+        const InstanceLock lock(lock_paths({path}));
         EXPECT_FALSE(lock.another_copy_running()) << content;
         EXPECT_TRUE(running_at({path})) << content << ": it holds the lock itself";
     }
@@ -161,7 +170,7 @@ TEST(InstanceLock, APlaceWhereNoLockMayBeMadeHandsOnToTheNext)
         QFile::link(dir.filePath("real/planted"), dir.filePath("planted.lock"));
 
         const QStringList places{dir.filePath(place), dir.filePath("tavscr.lock")};
-        const InstanceLock first(places);
+        const InstanceLock first(lock_paths(places));
         ASSERT_FALSE(first.another_copy_running()) << place;
         EXPECT_TRUE(QFile::exists(places[1])) << place;
         if (*left_alone != '\0') {

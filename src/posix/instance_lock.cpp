@@ -1,8 +1,8 @@
 // One running copy per user, over a lock on an open file that the kernel drops with its holder.
-#include "qt/instance_lock.h"
+#include "posix/instance_lock.h"
 
-#include <QDir>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
@@ -11,7 +11,6 @@
 
 #include "posix/config_folder.h"
 #include "posix/own_folder.h"
-#include "qt/file_path.h"
 
 namespace tavscr {
 
@@ -41,9 +40,9 @@ std::optional<pid_t> record_holder(int lock_file)
 
 LockPlaces LockPlaces::of_this_process()
 {
-    // Read directly: Qt's own lookup warns on stderr when the variable is unset, as hosts leave it.
-    const QString session_runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return {QDir::isAbsolutePath(session_runtime) ? to_path(session_runtime) : std::filesystem::path(),
+    const char* variable = std::getenv("XDG_RUNTIME_DIR");
+    const std::filesystem::path session_runtime = variable ? variable : "";
+    return {session_runtime.is_absolute() ? session_runtime : std::filesystem::path(),
             "/run/user/" + std::to_string(geteuid()), home_of_user()};
 }
 
@@ -66,10 +65,10 @@ InstanceLock::InstanceLock(const LockPlaces& places)
         lock_at(folder / lock_name);
 }
 
-InstanceLock::InstanceLock(const QStringList& lock_paths)
+InstanceLock::InstanceLock(std::span<const std::filesystem::path> lock_paths)
 {
-    for (const QString& path : lock_paths)
-        if (lock_at(to_path(path)))
+    for (const std::filesystem::path& path : lock_paths)
+        if (lock_at(path))
             return;
 }
 

@@ -1,10 +1,9 @@
 // One running copy per user: a lock that the system releases when its holder dies.
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <sys/types.h>
 
 #include "posix/file_descriptor.h"
@@ -34,7 +33,7 @@ public:
     explicit InstanceLock(const LockPlaces& places);
     // Tries each place in turn until one holds a lock, ours or another copy's. A place counts only
     // in a private folder of this user's (see open_private_folder).
-    explicit InstanceLock(const QStringList& lock_paths);
+    explicit InstanceLock(std::span<const std::filesystem::path> lock_paths);
 
     // Only a lock that another live copy holds counts; a lock we cannot create does not stop us.
     bool another_copy_running() const { return held_elsewhere; }

@@ -1,0 +1,15 @@
+// The saver's own loop on POSIX systems: one wait on the display, the termination signals and the
+// session's next wake-up, then what came and what is due.
+#pragma once
+
+namespace tavscr {
+
+class DisplayEvents;
+class SaverSession;
+class TerminationSignals;
+
+// Runs until the session ends or a termination signal comes; which of the two the caller asks
+// termination and the session. The session's timer is started already.
+void run_saver_loop(SaverSession& session, DisplayEvents& display, TerminationSignals& termination);
+
+}  // namespace tavscr
