@@ -16,6 +16,7 @@
 #include "startup/display_depth.h"
 #include "startup/program.h"
 #include "startup/settings_loader.h"
+#include "startup/single_copy.h"
 #include "startup/usage.h"
 #include "ui/dialogs/form3.h"
 #include "ui/saver/end_saver.h"
@@ -60,18 +61,7 @@ public:
     {
     }
 
-    bool take_lock() override
-    {
-        // Better a second copy than a screen left unblanked: without a lock the saver still runs.
-        if (lock.place().empty())
-            std::cerr << "tavscr: no lock against a second copy can be made (no private runtime folder, and "
-                         "none in the home folder); running without one\n";
-        if (!lock.another_copy_running())
-            return true;
-        const std::optional<pid_t> other = lock.other_copy_pid();
-        std::cerr << "tavscr: already running" + (other ? " (process " + std::to_string(*other) + ')' : "") << '\n';
-        return false;
-    }
+    bool take_lock() override { return no_other_copy_running(lock); }
 
     void read_timer_int() override { load_timer_int(program.settings, program.paths.ini_path, launch.overrides); }
 
