@@ -5,8 +5,9 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <climits>
+
+#include "session/session_clock.h"
 
 namespace tavscr {
 
@@ -16,18 +17,12 @@ int timeout_ms(std::optional<std::int64_t> wake_up_ms)
 {
     if (!wake_up_ms)
         return -1;
-    return static_cast<int>(std::clamp<std::int64_t>(*wake_up_ms - steady_now_ms(), 0, INT_MAX));
+    return static_cast<int>(std::clamp<std::int64_t>(*wake_up_ms - steady_clock_ms(), 0, INT_MAX));
 }
 
 constexpr short ready_events = POLLIN | POLLHUP | POLLERR | POLLNVAL;
 
 }  // namespace
-
-std::int64_t steady_now_ms()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 Readable wait_readable(int display_fd, int termination_fd, std::optional<std::int64_t> wake_up_ms)
 {

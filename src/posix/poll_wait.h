@@ -6,16 +6,13 @@
 
 namespace tavscr {
 
-// Milliseconds of the steady clock, the time every wake-up of the saver is told in.
-std::int64_t steady_now_ms();
-
 struct Readable {
     bool display = false;
     bool termination = false;
 };
 
-// Returns once either descriptor is readable (or gone) or the wake-up time has come; waits for
-// ever without one. A signal that interrupts the wait only makes it return early.
+// Returns once either descriptor is readable (or gone) or the wake-up time (steady_clock_ms) has
+// come; waits for ever without one. A signal that interrupts the wait only makes it return early.
 Readable wait_readable(int display_fd, int termination_fd, std::optional<std::int64_t> wake_up_ms);
 
 }  // namespace tavscr

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <xcb/xcb.h>
 
-#include "posix/poll_wait.h"
 #include "session/display_events.h"
+#include "session/session_clock.h"
 #include "session/saver_session.h"
 #include "sim/clock_mixed_random.h"
 #include "sim/tick_schedule.h"
@@ -40,7 +40,7 @@ public:
         session.reset_cur_n();
         session.init_creatures();
         surface.flush();
-        session.start_timer(steady_now_ms());
+        session.start_timer(steady_clock_ms());
     }
 
     SaverSession& saver_session() { return session; }

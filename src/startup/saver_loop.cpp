@@ -4,6 +4,7 @@
 #include "posix/poll_wait.h"
 #include "posix/termination_signals.h"
 #include "session/display_events.h"
+#include "session/session_clock.h"
 #include "session/saver_session.h"
 
 namespace tavscr {
@@ -17,7 +18,7 @@ void run_saver_loop(SaverSession& session, DisplayEvents& display, TerminationSi
         if (ready.termination && termination.signal_caught())
             return;
         const std::optional<std::int64_t> wake_up = session.next_wake_up();
-        if (const std::int64_t now = steady_now_ms(); wake_up && now >= *wake_up && session.woke_at(now) > 0)
+        if (const std::int64_t now = steady_clock_ms(); wake_up && now >= *wake_up && session.woke_at(now) > 0)
             display.send_frames();
     }
 }

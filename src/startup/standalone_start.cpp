@@ -3,9 +3,9 @@
 
 #include <iostream>
 
-#include "posix/poll_wait.h"
 #include "posix/termination_signals.h"
 #include "session/saver_display.h"
+#include "session/session_clock.h"
 #include "startup/saver_loop.h"
 #include "startup/settings_loader.h"
 #include "startup/single_copy.h"
@@ -32,7 +32,7 @@ void StandaloneStart::create_hidden_saver()
 {
     session.emplace(settings, parts.random, parts.display.frame_ms(), &parts.display.cursor());
     parts.display.create_windows(*session);
-    session->start_timer(steady_now_ms());
+    session->start_timer(steady_clock_ms());
 }
 
 void StandaloneStart::read_other_settings()
