@@ -7,6 +7,7 @@
 #include "session/display_events.h"
 #include "session/session_clock.h"
 #include "session/saver_session.h"
+#include "saver_rules/twips_pixels.h"
 #include "sim/clock_mixed_random.h"
 #include "sim/tick_schedule.h"
 #include "startup/display_depth.h"
@@ -14,13 +15,18 @@
 #include "startup/settings_loader.h"
 #include "x11/host_window.h"
 #include "x11/x11_connection.h"
-#include "x11/x11_resolution.h"
+#include "x11/x11_resource_dpi.h"
 #include "x11/x11_window_surface.h"
 #include "x11/xcb_reply.h"
 
 namespace tavscr {
 
 namespace {
+
+double twips_at(double dpi)
+{
+    return twips_per_pixel(dpi, dpi);
+}
 
 // A host's window reports no refresh rate of its own.
 constexpr double unknown_refresh_hz = 0;
@@ -34,7 +40,7 @@ public:
           host(host),
           random(steady_clock_count),
           session(std::move(settings), random, frame_ms_at(unknown_refresh_hz), nullptr),
-          surface(connection, host.id(), host.size(), x11_twips_per_pixel(connection, *display_screen(connection)))
+          surface(connection, host.id(), host.size(), twips_at(x11_logical_dpi(connection, *display_screen(connection))))
     {
         session.output_added(the_window, surface);
         session.reset_cur_n();
