@@ -15,7 +15,7 @@ windows_packages=(
 )
 test_packages=(
     "${windows_packages[@]}"
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev
     xauth openbox xscreensaver xscreensaver-data-extra
     clang libclang-rt-14-dev
     sway grim wtype
