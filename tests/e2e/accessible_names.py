@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-# Reads a window of a running program through at-spi, as a screen reader does: prints "ROLE: NAME" for
+# Reads a window of a running program through at-spi, as a screen reader does: prints "ROLE<TAB>NAME" for
 # each scroll bar, text field, option button and check box in it, in the order the tree gives them.
 #   accessible_names.py TITLE   exits 2 while no application shows a window of that name
 import sys
@@ -27,7 +27,7 @@ def windows_named(title):
 def print_controls(accessible):
     role = NAMED_ROLES.get(accessible.getRole())
     if role:
-        print(f"{role}: {accessible.name}")
+        print(f"{role}\t{accessible.name}")
     for child in accessible:
         if child is not None:
             print_controls(child)

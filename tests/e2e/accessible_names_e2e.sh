@@ -23,27 +23,6 @@ title="タボリンの動作環境"
 read_names() { "$(dirname "$0")/accessible_names.py" "$title" >"$WORK/names"; }
 wait_until read_names || fail "the dialog did not appear on the at-spi bus"
 
-cat >"$WORK/expected" <<'NAMES'
-scroll bar: タボリンの最大数
-text field: タボリンの最大数
-scroll bar: タボリンの活動速度
-text field: タボリンの活動速度
-scroll bar: タボリンの繁殖力
-text field: タボリンの繁殖力
-scroll bar: タボリンの長さ
-text field: タボリンの長さ
-scroll bar: タボリンの大きさ
-text field: タボリンの大きさ
-option button: ランダム
-option button: ユ－ザ指定
-option button: 個体差
-scroll bar: タボリンの色 赤
-scroll bar: タボリンの色 緑
-scroll bar: タボリンの色 青
-check box: 中間色
-scroll bar: 背景の色 赤
-scroll bar: 背景の色 緑
-scroll bar: 背景の色 青
-NAMES
+cut -f2,3 "$(dirname "$0")/accessible_names.tsv" >"$WORK/expected"
 diff -u "$WORK/expected" "$WORK/names" || fail "names read through at-spi differ from the captions"
 echo "PASS"
