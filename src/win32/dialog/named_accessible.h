@@ -10,6 +10,8 @@
 namespace tavscr {
 
 // Everything but the control's own name is the standard object's, which this holds a reference to.
+// It answers for IAccessible alone: the standard object's other interfaces would lead back to it
+// under another identity, without the name; a caller after the window finds it through the parent.
 class NamedAccessible final : public IAccessible {
 public:
     NamedAccessible(IAccessible* standard, std::wstring name);
