@@ -6,10 +6,10 @@
 #include <QVBoxLayout>
 
 #include "qt/twips_scale.h"
-#include "ui/dialogs/named_controls.h"
 #include "ui/dialogs/command_menu_bar.h"
 #include "ui/dialogs/fixed_dialog.h"
 #include "ui/dialogs/layout_widgets.h"
+#include "ui/dialogs/named_controls.h"
 
 namespace tavscr {
 
