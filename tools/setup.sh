@@ -21,6 +21,7 @@ test_packages=(
     sway grim wtype
     dpkg-dev fakeroot file lintian desktop-file-utils appstream libxml2-utils groff-base
     e2fsprogs procps dbus-x11 acl attr
+    at-spi2-core python3-pyatspi
 )
 
 list=false
