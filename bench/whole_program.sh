@@ -10,17 +10,17 @@
 # unprivileged user, with the compositor's CPU time in the X server's place.
 #
 # Usage: bench/whole_program.sh [build folder]   (default build/; WARMUP and MEASURE in seconds,
-#        default 30 and 20; SIZES, default "1920x1080 3840x2160"; PLATFORMS, default "x11 wayland";
-#        WINDOWS_BUILD, default build-windows/, whose tavscr.scr runs under Wine beside the Linux
+#        default 30 and 20; SIZES, default "1920x1080 3840x2160"; PLATFORMS, default "host x11 wayland";
+#        HOST_RUNS, default 11; WINDOWS_BUILD, default build-windows/, whose tavscr.scr runs under Wine beside the Linux
 #        saver on X11 when wine is there)
-# Reads only /proc/PID/stat and /proc/PID/status. The tick counts come from the programs themselves:
+# Reads only /proc/PID/stat and /proc/PID/status, and bench/host/host_start the X server's DAMAGE. The tick counts come from the programs themselves:
 # with TAVSCR_TICK_FILE set, SIGUSR1 makes them write their tick count so far to that file.
 set -euo pipefail
 build=$(realpath "${1:-build}")
 warmup=${WARMUP:-30}
 measure=${MEASURE:-20}
 sizes=${SIZES:-"1920x1080 3840x2160"}
-platforms=${PLATFORMS:-"x11 wayland"}
+platforms=${PLATFORMS:-"host x11 wayland"}
 wander=/usr/libexec/xscreensaver/wander
 clock_ticks=$(getconf CLK_TCK)
 work=$(mktemp -d)
@@ -35,6 +35,7 @@ cleanup() {
 trap cleanup EXIT
 
 tools=("$build/tavscr" "$build/bench/empty_window" "$build/bench/frame_window")
+[[ " $platforms " != *" host "* ]] || tools+=("$build/bench/host/host_start" "$wander")
 [[ " $platforms " != *" x11 "* ]] || tools+=("$wander")
 [[ " $platforms " != *" wayland "* ]] || tools+=(/usr/bin/sway)
 for tool in "${tools[@]}"; do
@@ -194,6 +195,44 @@ wayland_cases() {
                     total["tavscr-defaults 3840x2160"] / total["tavscr-defaults 1920x1080"],
                     total["tavscr-full 3840x2160"] / total["tavscr-full 1920x1080"]
         }' "$results"
+}
+
+# --- A host's window ------------------------------------------------------------------------------
+# tavscr --window-id and wander -window-id by turns in one Xvfb per size, as a host starts and ends
+# its display mode: medians of HOST_RUNS starts (default 11) of fork to the first drawing, CPU until
+# then, peak memory a second later, and SIGTERM to exit.
+host_cases() {
+    local results="$work/host-results" runs=${HOST_RUNS:-11}
+    mkdir -p -m 700 "$work/host-runtime"
+    for size in $sizes; do
+        Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+        local server=$!
+        for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+        for _ in $(seq "$runs"); do
+            echo "tavscr $size $(DISPLAY=":$(cat "$work/display")" XDG_RUNTIME_DIR="$work/host-runtime" \
+                "$build/bench/host/host_start" 1000 "$work/defaults/tavscr" --window-id '{window}')"
+            echo "wander $size $(DISPLAY=":$(cat "$work/display")" \
+                "$build/bench/host/host_start" 1000 "$wander" -window-id '{window}' -delay 10000)"
+        done >>"$results"
+        kill $server
+        wait $server 2>/dev/null || true
+        rm -f "$work/display"
+    done
+    echo "| case | screen | fork to first drawing | CPU until then | peak memory | SIGTERM to exit |"
+    echo "|---|---|---|---|---|---|"
+    sort -k1,2 "$results" | awk '
+        function median(list, n,    sorted, i, j, t) {
+            for (i = 1; i <= n; i++) sorted[i] = list[i]
+            for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (sorted[j] < sorted[i]) { t = sorted[i]; sorted[i] = sorted[j]; sorted[j] = t }
+            return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
+        }
+        function row() {
+            if (n) printf "| %s | %s | %.1f ms | %.1f ms | %.1f MB | %.2f ms |\n", key_name, key_size, median(first, n), median(cpu, n), median(peak, n) / 1024, median(ended, n)
+            n = 0
+        }
+        $1 " " $2 != key { row(); key = $1 " " $2; key_name = $1; key_size = $2 }
+        { n++; first[n] = $3; cpu[n] = $4; peak[n] = $5; ended[n] = $6 }
+        END { row() }'
 }
 
 for platform in $platforms; do

@@ -15,12 +15,13 @@ windows_packages=(
 )
 test_packages=(
     "${windows_packages[@]}"
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev
     xauth openbox xscreensaver xscreensaver-data-extra
     clang libclang-rt-14-dev
     sway grim wtype
     dpkg-dev fakeroot file lintian desktop-file-utils appstream libxml2-utils groff-base
     e2fsprogs procps dbus-x11 acl attr
+    at-spi2-core python3-pyatspi
 )
 
 list=false

@@ -1,15 +1,20 @@
-// The manual page states for each option the limits that the README's settings table gives its key,
-// and the dialog's own range.
+// The manual page names the options of the usage's tables and no others, states for each setting's
+// option the limits that the README's settings table gives its key and the dialog's own range, and
+// is dated by the release it documents.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <string>
+#include <utility>
 
+#include "settings/setting_overrides.h"
 #include "settings/settings_file.h"
+#include "startup/launch_options.h"
 #include "dialog/form3_rows.h"
 
 namespace tavscr {
@@ -101,6 +106,73 @@ TEST(ManualPage, EachOptionHasTheLimitsOfTheReadmesSettingsTable)
         EXPECT_EQ(offered.captured(1).toStdString(), std::to_string(row->minimum)) << paragraph.toStdString();
         EXPECT_EQ(offered.captured(2).toStdString(), std::to_string(row->maximum)) << paragraph.toStdString();
     }
+}
+
+// Every spelling that a tag line of MODES or OPTIONS gives: "--name", a one-letter "-h" and "/p";
+// an option's one-dash long spelling ("-root") is the same option.
+QSet<QString> tagged_options(const QString& manual)
+{
+    QSet<QString> found;
+    const QRegularExpression spelling(QStringLiteral("(?<![\\w-])(--[a-z][a-z-]*|-[a-z]\\b|/[a-z]\\b)"));
+    QString section;
+    bool tag_line = false;
+    for (const QString& line : manual.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QStringLiteral(".SH ")))
+            section = line.mid(4);
+        const bool is_tag = std::exchange(tag_line, line == QStringLiteral(".TP"));
+        if (!is_tag || (section != QStringLiteral("MODES") && section != QStringLiteral("OPTIONS")))
+            continue;
+        const QString text = QString(line).replace(QStringLiteral("\\-"), QStringLiteral("-"));
+        for (const QRegularExpressionMatch& match : spelling.globalMatch(text))
+            found << match.captured();
+    }
+    return found;
+}
+
+QString from_view(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+TEST(ManualPage, NamesEveryOptionOfTheUsagesTablesAndNoOther)
+{
+    QSet<QString> expected{QStringLiteral("/c")};
+    for (const LaunchOption& option : launch_options) {
+        expected << QStringLiteral("--") + from_view(option.name);
+        if (!option.short_name.empty())
+            expected << QStringLiteral("-") + from_view(option.short_name);
+        if (!option.slash_name.empty())
+            expected << from_view(option.slash_name);
+    }
+    for (const SettingKey& key : setting_keys)
+        expected << QStringLiteral("--") + QString::fromStdString(option_name(key));
+
+    const QSet<QString> tagged = tagged_options(read_text(TAVSCR_MANUAL_PAGE));
+    EXPECT_EQ(listed(expected - tagged), "") << "options the manual page does not describe";
+    EXPECT_EQ(listed(tagged - expected), "") << "options the program does not know";
+}
+
+// The page's date and version are the release's, as the Debian changelog's latest entry and the
+// AppStream data give them.
+TEST(ManualPage, IsDatedByTheReleaseItDocuments)
+{
+    const QString changelog = read_text(TAVSCR_CHANGELOG);
+    const QRegularExpressionMatch entry =
+        QRegularExpression(QStringLiteral("^tavscr \\(([^)]+)\\).*?\\n -- [^\\n]*>  ([^\\n]+)"),
+                           QRegularExpression::DotMatchesEverythingOption)
+            .match(changelog);
+    ASSERT_TRUE(entry.hasMatch()) << "no latest entry in the changelog";
+    const QString version = entry.captured(1);
+    const QDateTime released = QDateTime::fromString(entry.captured(2), Qt::RFC2822Date);
+    ASSERT_TRUE(released.isValid()) << entry.captured(2).toStdString();
+    const QString date = released.date().toString(Qt::ISODate);
+
+    const QString title = read_text(TAVSCR_MANUAL_PAGE).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_EQ(title.toStdString(),
+              QStringLiteral(".TH TAVSCR 6 \"%1\" \"tavscr %2\" \"Games Manual\"").arg(date, version).toStdString());
+    EXPECT_TRUE(read_text(TAVSCR_METAINFO)
+                    .contains(QStringLiteral("<release version=\"%1\" date=\"%2\"/>").arg(version, date)))
+        << "the AppStream data's latest release is not " << version.toStdString() << " of " << date.toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // XScreenSaver's settings panel offers each setting once, under its command-line option, with the
-// dialog's ranges and labels and the settings file's defaults, and follows XScreenSaver's own panels.
+// dialog's ranges, the settings file's defaults and English labels, and follows XScreenSaver's own panels.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -177,7 +178,7 @@ TEST(PanelConfig, EachSettingKeyHasExactlyOneControlAndNoControlAnother)
     EXPECT_EQ(controls_per_key.size(), setting_keys.size()) << "a control names an unknown key";
 }
 
-TEST(PanelConfig, NumericRowsHaveTheDialogsRangesLabelsAndTheFilesDefaults)
+TEST(PanelConfig, NumericRowsHaveTheDialogsRangesAndTheFilesDefaults)
 {
     const Panel panel = read_panel();
     for (const NumericRow& row : numeric_rows) {
@@ -189,13 +190,42 @@ TEST(PanelConfig, NumericRowsHaveTheDialogsRangesLabelsAndTheFilesDefaults)
         EXPECT_EQ(control.low, std::to_string(row.minimum));
         EXPECT_EQ(control.high, std::to_string(row.maximum));
         EXPECT_EQ(control.default_value, std::to_string(file_default(row.setting)));
-        EXPECT_EQ(control.label, row.title.caption);
-        // An inverted slider shows the dialog's scroll bar turned round: its legends swap ends.
-        const bool inverted = control.convert == "invert";
-        EXPECT_TRUE(inverted || control.convert.empty()) << control.convert;
-        EXPECT_EQ(control.low_label, (inverted ? row.high_legend : row.low_legend).caption);
-        EXPECT_EQ(control.high_label, (inverted ? row.low_legend : row.high_legend).caption);
+        EXPECT_TRUE(control.convert == "invert" || control.convert.empty()) << control.convert;
     }
+}
+
+bool is_plain_english(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isalnum(c); }) &&
+           std::all_of(text.begin(), text.end(), [](unsigned char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+// The panel's file holds one language, so its controls speak English; the creatures keep their
+// Japanese name in the title and the description.
+TEST(PanelConfig, ControlsAreLabelledInEnglishAndTheNameStaysJapanese)
+{
+    const Panel panel = read_panel();
+    std::map<std::string, int> uses;
+    for (const PanelControl& control : panel.controls) {
+        std::vector<std::string> labels{control.label};
+        if (control.kind == "number")
+            labels.insert(labels.end(), {control.low_label, control.high_label});
+        for (const PanelOption& option : control.options)
+            labels.push_back(option.label);
+        if (control.kind != "select")
+            ++uses[control.label];
+        else
+            labels.erase(labels.begin());  // a select shows its entries only
+        for (const std::string& label : labels)
+            EXPECT_TRUE(is_plain_english(label)) << control.kind << " " << control.arg << ": '" << label << "'";
+    }
+    for (const auto& [label, count] : uses)
+        EXPECT_EQ(count, 1) << "two controls are labelled '" << label << "'";
+    EXPECT_EQ(panel.label, "タボリン");
+    EXPECT_TRUE(panel.description.contains(QStringLiteral("タボリン (Taborin)")));
+    const QString without_name = QString(panel.description).remove(QStringLiteral("タボリン"));
+    EXPECT_FALSE(without_name.contains(QRegularExpression(QStringLiteral("[\\x{3000}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"))))
+        << "the description is English but for the name";
 }
 
 // XScreenSaver's panels put slow on the left and fast on the right, whereas the dialog's scroll bar
@@ -205,8 +235,8 @@ TEST(PanelConfig, TheSpeedSliderRunsFromSlowOnTheLeftToFast)
     const Panel panel = read_panel();
     const PanelControl& control = control_for(panel, &Settings::timer_int);
     EXPECT_EQ(control.convert, "invert");
-    EXPECT_EQ(control.low_label, "遅い");
-    EXPECT_EQ(control.high_label, "速い");
+    EXPECT_EQ(control.low_label, "Slow");
+    EXPECT_EQ(control.high_label, "Fast");
 }
 
 // The panel shows the year of the description's last line beside the name, as "Written by ...; 1994."
@@ -251,14 +281,11 @@ TEST(PanelConfig, ColourModesAreTheDialogsOptionButtons)
     ASSERT_EQ(control.options.size(), option_buttons.size());
     for (std::size_t i = 0; i < option_buttons.size(); ++i) {
         const OptionButton& button = option_buttons[i];
-        std::string caption(button.label.caption);
-        caption.erase(caption.find_last_not_of(' ') + 1);
-        EXPECT_EQ(control.options[i].label, caption);
         const auto color_flg = static_cast<std::int16_t>(button.mode);
         const std::string expected = color_flg == file_default(&Settings::color_flg)
                                          ? ""
                                          : "--color-flg " + std::to_string(color_flg);
-        EXPECT_EQ(control.options[i].arg_set, expected) << caption;
+        EXPECT_EQ(control.options[i].arg_set, expected) << button.button;
     }
 }
 
@@ -269,7 +296,6 @@ TEST(PanelConfig, IntermediateColoursBoxSetsTheFlagOnlyWhenTicked)
     ASSERT_EQ(control.kind, "boolean");
     EXPECT_EQ(file_default(&Settings::back_color_flg), 0) << "an unticked box stands for the default";
     EXPECT_EQ(control.options.at(0).arg_set, "--back-color-flg 1");
-    EXPECT_EQ(control.label, "中間色");
 }
 
 }  // namespace

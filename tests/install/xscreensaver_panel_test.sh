@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # XScreenSaver's own settings program reads tavscr.xml: it takes every option of a programs line
-# into its controls without a warning and writes the same command line back for the preview.
+# into its controls without a warning, writes the same command line back for the preview, and shows
+# them in a panel that fits a 1024x768 screen.
 # Usage: xscreensaver_panel_test.sh PROGRAM SOURCE_DIR
 config=/usr/share/xscreensaver/config
 hacks=/usr/libexec/xscreensaver
@@ -51,9 +52,25 @@ for _ in $(seq 200); do
     kill -0 "$PANEL" 2>/dev/null || break
     sleep 0.1
 done
-kill "$PANEL" 2>/dev/null || true
 
 grep -q "reading .*tavscr\.xml" "$WORK/panel.log" || { cat "$WORK/panel.log" >&2; fail "tavscr.xml was not read"; }
 if grep -i "warning" "$WORK/panel.log" >&2; then fail "the settings program warns about tavscr"; fi
 [ "$(rebuilt)" = "$command" ] || fail "the panel rebuilt '$(rebuilt)' from '$command'"
-echo "PASS: XScreenSaver's settings program reads every option of tavscr.xml"
+
+# The panel opens from the Settings... button, which on this 1024x768 screen sits at a fixed place of
+# the main window; the panel has the same title. It must leave room for a title bar and a desktop
+# panel, or its Save row is out of reach.
+title="XScreenSaver: タボリン Settings"
+main=$(wait_for_window "$title")
+panel=
+for _ in $(seq 5); do
+    xdotool mousemove --window "$main" 813 540 click 1
+    sleep 1
+    panel=$(xdotool search --onlyvisible --name "^$title\$" | grep -vx "$main" | head -1) && break
+done
+[ -n "$panel" ] || fail "the Settings... button did not open the panel"
+width=$(xwininfo -id "$panel" | sed -n 's/^ *Width: //p')
+height=$(xwininfo -id "$panel" | sed -n 's/^ *Height: //p')
+kill "$PANEL" 2>/dev/null || true
+[ "$width" -le 1024 ] && [ "$height" -le 700 ] || fail "the panel is ${width}x$height, more than 1024x700"
+echo "PASS: XScreenSaver's settings program reads every option of tavscr.xml, in a panel of ${width}x$height"

@@ -152,7 +152,7 @@ private:
 
 // Where the file system can exchange two names, what the save swapped out is found to be theirs
 // and put back, and a new file never replaces one. Without exchange the save replaces whatever
-// holds the name by then, as the README says.
+// holds the name by then, as docs/reliability.md says.
 TEST_F(FileSave, AFileReplacedJustBeforeTheRenameIsPutBack)
 {
     using Change = ChangeBeforeTheRename::Change;

@@ -5,7 +5,7 @@
 set -euo pipefail
 objdump=$1
 program=$2
-system_dlls=" advapi32 bcrypt comctl32 comdlg32 dwmapi gdi32 imm32 kernel32 msvcrt ntdll ole32 oleaut32 shcore \
+system_dlls=" advapi32 bcrypt comctl32 comdlg32 dwmapi gdi32 imm32 kernel32 msvcrt ntdll ole32 oleacc oleaut32 shcore \
 shell32 shlwapi user32 uxtheme version winmm "
 
 imports=$("$objdump" -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p')

@@ -9,6 +9,7 @@
 #include "ui/dialogs/command_menu_bar.h"
 #include "ui/dialogs/fixed_dialog.h"
 #include "ui/dialogs/layout_widgets.h"
+#include "ui/dialogs/named_controls.h"
 
 namespace tavscr {
 
@@ -47,6 +48,7 @@ void create_form3_controls(QDialog& form3, Form3Widgets& widgets)
         widgets.controls.push_back(create_control(control, *parent, scale));
     }
     set_tab_order(widgets);
+    name_form3_controls(widgets);
 
     auto* layout = new QVBoxLayout(&form3);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -11,6 +11,7 @@
 #include "settings/settings_file.h"
 #include "win32/dialog/control_ids.h"
 #include "win32/dialog/form2_dialog.h"
+#include "win32/dialog/named_controls.h"
 #include "win32/dialog/wide_text.h"
 #include "win32/files/system_error.h"
 
@@ -74,13 +75,6 @@ void set_style_bit(HWND window, LONG_PTR bit, bool on)
         SetWindowLongPtrW(window, GWL_STYLE, wanted);
 }
 
-std::string text_of(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return utf8_from_wide(text);
-}
-
 }  // namespace
 
 Form3Dialog::Form3Dialog(Form3Context context)
@@ -102,6 +96,7 @@ void Form3Dialog::create_controls()
     fill_colours.resize(controls->size());
     fills.resize(controls->size());
     watch_focus_of_background_bars();
+    name_form3_controls(*controls);
 
     lay_out(*controls, form3_window, true);
     set_tab_order();
@@ -169,7 +164,7 @@ void Form3Dialog::show_control(std::size_t index, const ControlState& state)
     HWND control = controls->at(index);
     switch (controls->control(index).kind) {
     case ControlKind::colour_bar:
-        if (text_of(control) != state.text)
+        if (window_text(control) != state.text)
             SetWindowTextW(control, wide_from_utf8(state.text).c_str());
         return;
     case ControlKind::swatch:
@@ -184,7 +179,7 @@ void Form3Dialog::show_control(std::size_t index, const ControlState& state)
         set_style_bit(control, WS_TABSTOP, state.tab_stop);
         return;
     case ControlKind::text_field:
-        if (text_of(control) != state.text)
+        if (window_text(control) != state.text)
             SetWindowTextW(control, wide_from_utf8(state.text).c_str());
         set_style_bit(control, WS_TABSTOP, state.tab_stop);
         return;
@@ -265,7 +260,7 @@ void Form3Dialog::command(int id, WORD code, HWND from)
     switch (control.kind) {
     case ControlKind::text_field:
         if (code == EN_CHANGE)
-            show_state(model.text_edited(*numeric_row_of_text(control.name), text_of(from)));
+            show_state(model.text_edited(*numeric_row_of_text(control.name), window_text(from)));
         return;
     case ControlKind::option_button:
         if (code == BN_CLICKED)

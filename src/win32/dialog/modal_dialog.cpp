@@ -2,6 +2,7 @@
 #include "win32/dialog/modal_dialog.h"
 
 #include "saver_rules/twips_pixels.h"
+#include "win32/dialog/com_apartment.h"
 
 namespace tavscr {
 
@@ -23,6 +24,7 @@ struct alignas(DWORD) EmptyTemplate {
 void ModalDialog::run(HWND owner)
 {
     static const EmptyTemplate empty;
+    const ComApartment apartment;  // screen readers ask for the controls' names through COM
     DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &empty.head, owner, procedure, reinterpret_cast<LPARAM>(this));
 }
 

@@ -1,7 +1,7 @@
-// Converting UTF-8 to UTF-16, and line ends to CR LF.
+// Converting UTF-8 to UTF-16 and back, and line ends to CR LF.
 #include "win32/dialog/wide_text.h"
 
-#include <windows.h>
+#include "win32/files/system_error.h"
 
 namespace tavscr {
 
@@ -28,6 +28,13 @@ std::wstring with_crlf(std::wstring_view text)
             lines += text[i];
     }
     return lines;
+}
+
+std::string window_text(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return utf8_from_wide(text);
 }
 
 }  // namespace tavscr

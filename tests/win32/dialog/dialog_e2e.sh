@@ -2,7 +2,8 @@
 # tavscr.scr /c under Wine in a real X server: the settings dialog's controls at the layout table's
 # rectangles, the background's scroll bars taking their colour's value as they lose the focus,
 # typed values and both save routes writing the bytes the Linux build writes, the close
-# box saving nothing, the About box and the help window from the menu's letters, the saver after it.
+# box saving nothing, the About box and the help window from the menu's letters, the controls' names
+# as a screen reader reads them, the saver after it.
 # The pointer is shown over the dialog and hidden in the saver after it.
 #   dialog_e2e.sh PREFIX PROGRAM PROBE CURSOR_PIXELS
 set -euo pipefail
@@ -73,6 +74,11 @@ click_twips $((240 + 120)) $((4080 + 120))                # Option3, whose scrol
 probe form3
 expect_tab_order Command1 HScroll1 Text1 HScroll2 Text2 HScroll3 Text3 HScroll4 Text4 HScroll8 HScroll9 HScroll10 \
     Check1 Text5 HScroll11 Option3
+# Every scroll bar, text field, option button and the check box says the caption beside it, read
+# through MSAA as a screen reader does: the names the Linux test reads through at-spi.
+names=$(wine_program "$PROBE" names 2>>"$WORK/stderr" | tr -d "\r")
+expected=$(cut -f1,3 "$linux_tests/accessible_names.tsv")
+[ "$names" = "$expected" ] || { diff <(echo "$expected") <(echo "$names") || true; fail "names read through MSAA"; }
 xdotool mousemove "$CLOSE_X" "$CLOSE_Y" click 1
 end_saver
 

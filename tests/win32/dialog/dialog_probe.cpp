@@ -8,7 +8,12 @@
 //   dialog_probe.exe message        prints the text of the message box over the settings dialog
 //   dialog_probe.exe shows NAME...  prints "NAME VALUE" for each control of the settings dialog
 //                                   named: a scroll bar's thumb, any other control's text
+//   dialog_probe.exe names          prints "NAME<TAB>ACCESSIBLE NAME" for each scroll bar, text field,
+//                                   option button and check box of the settings dialog, as a screen
+//                                   reader reads it through MSAA
 #include <windows.h>
+
+#include <oleacc.h>
 
 #include <cstdio>
 #include <span>
@@ -92,13 +97,6 @@ void print_tab_order(HWND dialog, std::span<const LayoutControl> layout, int fir
     std::printf("\n");
 }
 
-std::string text_of(HWND window)
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return utf8_from_wide(text);
-}
-
 }  // namespace
 
 // A message box is a dialog of the system's class without a menu, unlike the settings dialog.
@@ -110,7 +108,7 @@ int print_message_box()
         if (GetMenu(box))
             continue;
         HWND text = GetDlgItem(box, 0xFFFF);  // the static that holds a message box's text
-        std::printf("%s\n", text_of(text).c_str());
+        std::printf("%s\n", window_text(text).c_str());
         return 0;
     }
     std::printf("no message box\n");
@@ -131,8 +129,47 @@ int print_shown_values(std::span<wchar_t*> names)
         if (form3_controls()[index].kind == ControlKind::scroll_bar)
             std::printf("%s %d\n", name.c_str(), GetScrollPos(control, SB_CTL));
         else
-            std::printf("%s %s\n", name.c_str(), text_of(control).c_str());
+            std::printf("%s %s\n", name.c_str(), window_text(control).c_str());
     }
+    return 0;
+}
+
+std::string accessible_name_of(HWND control)
+{
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible))))
+        return "(no accessible object)";
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::string text;
+    if (accessible->get_accName(self, &name) == S_OK && name)
+        text = utf8_from_wide(std::wstring_view(name, SysStringLen(name)));
+    SysFreeString(name);
+    accessible->Release();
+    return text;
+}
+
+int print_accessible_names()
+{
+    HWND dialog = FindWindowW(nullptr, wide_from_utf8(form3_window.caption).c_str());
+    if (!dialog) {
+        std::printf("no window\n");
+        return 1;
+    }
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const std::span<const LayoutControl> layout = form3_controls();
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const ControlKind kind = layout[i].kind;
+        if (kind != ControlKind::scroll_bar && kind != ControlKind::text_field && kind != ControlKind::option_button &&
+            kind != ControlKind::check_box)
+            continue;
+        const std::string name = accessible_name_of(GetDlgItem(dialog, id_at<Form3Id>(i)));
+        std::printf("%s\t%s\n", std::string(layout[i].name).c_str(), name.c_str());
+    }
+    CoUninitialize();
     return 0;
 }
 
@@ -142,6 +179,8 @@ int wmain(int argc, wchar_t** argv)
         return print_message_box();
     if (argc > 1 && std::wstring_view(argv[1]) == L"shows")
         return print_shown_values(std::span(argv + 2, argv + argc));
+    if (argc > 1 && std::wstring_view(argv[1]) == L"names")
+        return print_accessible_names();
     const bool form2 = argc > 1 && std::wstring_view(argv[1]) == L"form2";
     const WindowLayout& window = form2 ? form2_window : form3_window;
     HWND dialog = FindWindowW(nullptr, wide_from_utf8(window.caption).c_str());
