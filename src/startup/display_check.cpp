@@ -136,11 +136,13 @@ CheckedDisplay check_display(const DisplayEnvironment& environment)
         else if (platform.starts_with("wayland"))
             failure = wayland_failure(environment);
         else if (!platform.empty())
-            return check;
+            failure = std::nullopt;
         else
             continue;  // Qt finds no plugin of that name and goes on to the next
-        if (!failure)
+        if (!failure) {
+            check.platform = platform;
             return check;
+        }
         failures.push_back(*failure);
     }
     if (failures.empty())

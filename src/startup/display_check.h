@@ -39,6 +39,9 @@ struct CheckedDisplay {
     // The test connection to a usable X display, to be kept until Qt has made its own: an X server
     // resets when its last client leaves, and a client that comes meanwhile is refused.
     XConnection x_connection;
+    // The first platform of the order that can open its display ("xcb", "wayland", or a name of
+    // Qt's with no display to check, such as "offscreen"); empty when there is a problem.
+    std::string platform;
 };
 
 CheckedDisplay check_display(const DisplayEnvironment& environment);

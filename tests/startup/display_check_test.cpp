@@ -112,6 +112,25 @@ TEST_F(DisplayCheck, FindsTheDisplayQtWouldOpenOrSaysWhyNone)
         EXPECT_EQ(check_display(c.environment).problem, c.problem) << c.name;
 }
 
+TEST_F(DisplayCheck, NamesThePlatformThatCanOpenItsDisplay)
+{
+    const struct {
+        const char* name;
+        DisplayEnvironment environment;
+        std::string platform;
+    } cases[] = {
+        {"WaylandSession", {.xdg_session_type = "wayland", .xdg_runtime_dir = runtime}, "wayland"},
+        {"WaylandBeforeX", {.display = absent_x, .wayland_display = "wayland-7", .xdg_runtime_dir = runtime},
+         "wayland"},
+        {"ForcedWaylandInItsLetterCase", {.qt_qpa_platform = "Wayland:x", .xdg_runtime_dir = runtime}, "wayland"},
+        {"AfterOneThatFails", {.qt_qpa_platform = "wayland;offscreen", .xdg_runtime_dir = nothing_there},
+         "offscreen"},
+        {"NoneWithAProblem", {.display = absent_x}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(check_display(c.environment).platform, c.platform) << c.name;
+}
+
 template <class Part>
 std::string bytes_of(const Part& part)
 {
