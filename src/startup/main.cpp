@@ -21,8 +21,8 @@ std::string variable(const char* name)
     return value ? value : "";
 }
 
-int run_in_host_window(const tavscr::Launch& launch, const tavscr::ProgramPaths& paths,
-                       tavscr::CheckedDisplay& display)
+int run_host_mode(const tavscr::Launch& launch, const tavscr::ProgramPaths& paths,
+                  tavscr::CheckedDisplay& display)
 {
     for (const std::string& complaint : launch.complaints)
         std::cerr << complaint << '\n';
@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     if (const auto exit_code = tavscr::answer_command_line(launch, paths.ini_path))
         return *exit_code;
     if (launch.mode == tavscr::Launch::Mode::host_window)
-        return run_in_host_window(launch, paths, display);
+        return run_host_mode(launch, paths, display);
     // The check's connection stays open meanwhile, so that an X server that resets when its last
     // client leaves is still there for Qt.
     return tavscr::run_qt_program(argc, argv);
