@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <wayland-client.h>
@@ -167,7 +168,9 @@ std::shared_ptr<WaylandConnection> WaylandConnection::shared(std::string& error)
         return connection;
     wl_display* display = wl_display_connect(nullptr);
     if (!display) {
-        error = std::string("cannot connect to the Wayland compositor: ") + std::strerror(errno);
+        const char* name = std::getenv("WAYLAND_DISPLAY");
+        error = "cannot open Wayland display \"" + std::string(name ? name : "wayland-0") +
+                "\": " + std::strerror(errno);
         return nullptr;
     }
     std::shared_ptr<WaylandConnection> connection(new WaylandConnection(display));

@@ -96,6 +96,9 @@ void WaylandSaverDisplay::follow_outputs()
         const auto has_output = [&](const std::string& name) {
             return std::ranges::any_of(outputs, [&](const WaylandOutput* output) { return output->name == name; });
         };
+        const auto has_window = [&](const std::string& name) {
+            return std::ranges::any_of(windows, [&](const auto& window) { return window->output_name() == name; });
+        };
         std::erase_if(windows, [&](const auto& window) {
             if (has_output(window->output_name()))
                 return false;
@@ -103,7 +106,7 @@ void WaylandSaverDisplay::follow_outputs()
             return true;
         });
         for (const WaylandOutput* output : outputs)
-            if (std::ranges::none_of(windows, [&](const auto& window) { return window->output_name() == output->name; }))
+            if (!has_window(output->name))
                 add_window(*output);
     }
     for (const auto& window : windows)

@@ -40,7 +40,10 @@ constexpr std::uint32_t xrgb(Color color)
 
 PixelSize at_least_one_pixel(PixelSize pixels) { return {std::max(1, pixels.width), std::max(1, pixels.height)}; }
 
-std::size_t area(PixelSize pixels) { return static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height); }
+std::size_t area(PixelSize pixels)
+{
+    return static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height);
+}
 
 }  // namespace
 

@@ -23,7 +23,21 @@ struct OutputState {
     std::string name;
     FakeCompositor::OutputMode mode;
     wl_global* global = nullptr;
+    std::vector<wl_resource*> bound;  // each client's wl_output of it
 };
+
+// What the output tells of itself, then done.
+void describe(wl_resource* output, const OutputState& told)
+{
+    const FakeCompositor::OutputMode& mode = told.mode;
+    wl_output_send_geometry(output, mode.x, mode.y, 0, 0, WL_OUTPUT_SUBPIXEL_UNKNOWN, "", "",
+                            WL_OUTPUT_TRANSFORM_NORMAL);
+    if (mode.refresh_mhz > 0)
+        wl_output_send_mode(output, WL_OUTPUT_MODE_CURRENT, mode.width, mode.height, mode.refresh_mhz);
+    wl_output_send_scale(output, mode.scale);
+    wl_output_send_name(output, told.name.c_str());
+    wl_output_send_done(output);
+}
 
 struct SurfaceState {
     FakeCompositor::Surface recorded;
@@ -36,7 +50,7 @@ struct SurfaceState {
     std::uint32_t* serial = nullptr;  // the compositor's
 };
 
-// The first configure of a toplevel: full screen on its output at the output's logical size.
+// A toplevel's configure: full screen on its output at the output's logical size.
 void configure(SurfaceState& state)
 {
     state.configured = true;
@@ -250,17 +264,13 @@ struct FakeCompositor::State {
 
     static void bind_output(wl_client* client, void* data, std::uint32_t version, std::uint32_t id)
     {
-        const auto& told = *static_cast<const OutputState*>(data);
+        auto& told = *static_cast<OutputState*>(data);
         wl_resource* output = wl_resource_create(client, &wl_output_interface, static_cast<int>(version), id);
-        wl_resource_set_implementation(output, &output_requests, data, nullptr);
-        const FakeCompositor::OutputMode& mode = told.mode;
-        wl_output_send_geometry(output, mode.x, mode.y, 0, 0, WL_OUTPUT_SUBPIXEL_UNKNOWN, "", "",
-                                WL_OUTPUT_TRANSFORM_NORMAL);
-        if (mode.refresh_mhz > 0)
-            wl_output_send_mode(output, WL_OUTPUT_MODE_CURRENT, mode.width, mode.height, mode.refresh_mhz);
-        wl_output_send_scale(output, mode.scale);
-        wl_output_send_name(output, told.name.c_str());
-        wl_output_send_done(output);
+        wl_resource_set_implementation(output, &output_requests, data, [](wl_resource* gone) {
+            std::erase(static_cast<OutputState*>(wl_resource_get_user_data(gone))->bound, gone);
+        });
+        told.bound.push_back(output);
+        describe(output, told);
     }
 
     // Every pointer of the client whose surface it is.
@@ -360,8 +370,25 @@ void FakeCompositor::add_output(const std::string& name)
 void FakeCompositor::add_output(const std::string& name, OutputMode mode)
 {
     call([&] {
-        auto& output = *state->outputs.emplace_back(std::make_unique<OutputState>(OutputState{name, mode}));
+        auto& output = *state->outputs.emplace_back(std::make_unique<OutputState>());
+        output.name = name;
+        output.mode = mode;
         output.global = wl_global_create(display, &wl_output_interface, 4, &output, State::bind_output);
+    });
+}
+
+void FakeCompositor::change_output(const std::string& name, OutputMode mode)
+{
+    call([&] {
+        for (const auto& output : state->outputs)
+            if (output->name == name) {
+                output->mode = mode;
+                for (wl_resource* bound : output->bound)
+                    describe(bound, *output);
+            }
+        for (const auto& surface : state->surfaces)
+            if (surface->fullscreen && surface->fullscreen->name == name && surface->toplevel && surface->configured)
+                configure(*surface);
     });
 }
 
@@ -372,6 +399,11 @@ void FakeCompositor::remove_output(const std::string& name)
             if (output->name == name && output->global)
                 wl_global_destroy(std::exchange(output->global, nullptr));
     });
+}
+
+void FakeCompositor::disconnect_clients()
+{
+    call([this] { wl_display_destroy_clients(display); });
 }
 
 void FakeCompositor::close(const Surface& toplevel)

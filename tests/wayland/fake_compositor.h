@@ -65,9 +65,12 @@ public:
     std::vector<Surface> surfaces();  // as made, oldest first
     void add_output(const std::string& name);
     void add_output(const std::string& name, OutputMode mode);
+    // Tells its clients, and configures the toplevels full screen on it anew.
+    void change_output(const std::string& name, OutputMode mode);
     void remove_output(const std::string& name);
     void release(const Commit& commit);
     void close(const Surface& toplevel);  // as a window manager's close does
+    void disconnect_clients();            // as a compositor that stops does
     void keyboard_enter(const Surface& surface, const std::vector<std::uint32_t>& held_keys);
     void key(std::uint32_t key, bool pressed);
     void pointer_enter(const Surface& surface, double x, double y);

@@ -146,6 +146,7 @@ const std::vector<InputCase> input_cases{
     {"TheSamePlaceOnAnotherOutputIsElsewhereOnTheDesktop", {pointer_on_a, move_to_5_5, pointer_on_b, move_to_5_5},
      true},
     {"TheCompositorClosesAWindow", {[](FakeCompositor& c, const Surfaces& w) { c.close(w[1]); }}, true},
+    {"TheCompositorGoes", {[](FakeCompositor& c, const Surfaces&) { c.disconnect_clients(); }}, true},
 };
 
 class WaylandSaverDisplayInput : public ::testing::TestWithParam<InputCase> {};
@@ -235,6 +236,38 @@ TEST(WaylandSaverDisplay, AScaledOutputGetsBuffersOfItsOwnPixels)
     EXPECT_EQ(windows[0].commits.back().pixels.size(), 64u * 48u);
 }
 
+TEST(WaylandSaverDisplay, AnOutputThatChangesItsModeOrScaleResizesItsWorldInTwipsOfTheSameLength)
+{
+    FakeCompositor compositor;
+    const FakeCompositor::OutputMode before{.width = 64, .height = 48};
+    compositor.add_output("A", before);
+    Saver saver(compositor);
+    ASSERT_TRUE(saver.connected());
+    saver.show();
+    const World& world = *saver.session->worlds().at(0);
+    const auto heads_within = [&](double width, double height) {
+        for (int c = 0; c <= world.cur_n; ++c)
+            if (world.body_x[c][0] >= width || world.body_y[c][0] >= height)
+                return false;
+        return true;
+    };
+    const auto last_buffer_pixels = [&] {
+        saver.display->send_frames();
+        return saver.windows().at(0).commits.back().pixels.size();
+    };
+    EXPECT_EQ(last_buffer_pixels(), 64u * 48u);
+    ASSERT_FALSE(heads_within(32 * 15.0, 24 * 15.0)) << "a creature beyond the half size to bring back";
+
+    // As many pixels at twice the scale: half as many twips.
+    compositor.change_output("A", {.width = 64, .height = 48, .scale = 2});
+    EXPECT_EQ(last_buffer_pixels(), 64u * 48u);
+    EXPECT_TRUE(heads_within(32 * 15.0, 24 * 15.0));
+
+    compositor.change_output("A", {.width = 32, .height = 24, .scale = 2});
+    EXPECT_EQ(last_buffer_pixels(), 32u * 24u);
+    EXPECT_TRUE(heads_within(16 * 15.0, 12 * 15.0));
+}
+
 TEST(WaylandSaverDisplay, AFrameWaitingForABufferGoesOutWhenTheReleaseArrivesOnTheDescriptor)
 {
     FakeCompositor compositor;
@@ -287,7 +320,7 @@ TEST(WaylandSaverDisplay, OpensOnTheCompositorLibwaylandFindsOrSaysWhyNot)
     setenv("WAYLAND_DISPLAY", "/nonexistent/wayland-9", 1);
     std::string error;
     EXPECT_FALSE(open_wayland_saver_display(error));
-    EXPECT_NE(error.find("cannot connect to the Wayland compositor"), std::string::npos) << error;
+    EXPECT_TRUE(error.starts_with("cannot open Wayland display \"/nonexistent/wayland-9\": ")) << error;
 }
 
 }  // namespace
