@@ -84,8 +84,10 @@ void WaylandSaverWindow::send_frame()
     buffer_wanted = !drawing.commit(toplevel->surface(), scale());
 }
 
-double WaylandSaverWindow::global_x(double x) const { return place.x + x; }
-double WaylandSaverWindow::global_y(double y) const { return place.y + y; }
+SurfacePoint WaylandSaverWindow::on_desktop(SurfacePoint at) const
+{
+    return {place.x + at.x, place.y + at.y};
+}
 
 void WaylandSaverWindow::pointer_moved(SurfacePoint at)
 {
@@ -97,7 +99,8 @@ void WaylandSaverWindow::pointer_moved(SurfacePoint at)
         left = std::min(left, output->geometry().x);
         top = std::min(top, output->geometry().y);
     }
-    session.moved((global_x(at.x) - left) * twips_per_logical_pixel, (global_y(at.y) - top) * twips_per_logical_pixel);
+    const SurfacePoint desktop = on_desktop(at);
+    session.moved((desktop.x - left) * twips_per_logical_pixel, (desktop.y - top) * twips_per_logical_pixel);
 }
 
 void WaylandSaverWindow::button_pressed() { session.button_pressed(output_id); }
@@ -107,12 +110,11 @@ void WaylandSaverWindow::button_released(SurfacePoint at)
     // Every output has a saver window on it, so a release over any output is one over a saver window;
     // the pointer's implicit grab reports one beyond them here too.
     remember_place();
+    const SurfacePoint desktop = on_desktop(at);
     const auto over = [&](const WaylandOutput* output) {
         const PixelRect geometry = output->geometry();
-        const double x = global_x(at.x);
-        const double y = global_y(at.y);
-        return x >= geometry.x && y >= geometry.y && x < geometry.x + geometry.width &&
-               y < geometry.y + geometry.height;
+        return desktop.x >= geometry.x && desktop.y >= geometry.y && desktop.x < geometry.x + geometry.width &&
+               desktop.y < geometry.y + geometry.height;
     };
     if (std::ranges::any_of(connection->outputs_described(), over))
         session.button_released(output_id);

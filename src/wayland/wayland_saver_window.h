@@ -39,8 +39,7 @@ private:
     void follow_toplevel();
     PixelSize pixels() const;
     int scale() const;
-    double global_x(double x) const;
-    double global_y(double y) const;
+    SurfacePoint on_desktop(SurfacePoint at) const;  // in logical pixels of the desktop
     void remember_place();
 
     void pointer_moved(SurfacePoint at) override;
