@@ -5,7 +5,6 @@
 #include <poll.h>
 #include <wayland-client.h>
 
-#include <QSize>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "geometry/pixel_geometry.h"
 #include "sim/color.h"
 #include "sim/tick_schedule.h"
 #include "wayland/wayland_window_surface.h"
@@ -30,7 +30,7 @@ struct Globals {
 struct Window {
     bool configured = false;
     bool closed = false;
-    QSize size;
+    tavscr::PixelSize size;
 };
 
 void on_ping(void*, xdg_wm_base* shell, std::uint32_t serial) { xdg_wm_base_pong(shell, serial); }
@@ -59,7 +59,7 @@ constexpr xdg_surface_listener surface_listener{on_surface_configure};
 void on_toplevel_configure(void* data, xdg_toplevel*, std::int32_t width, std::int32_t height, wl_array*)
 {
     if (width > 0 && height > 0)
-        static_cast<Window*>(data)->size = QSize(width, height);
+        static_cast<Window*>(data)->size = tavscr::PixelSize{width, height};
 }
 void on_close(void* data, xdg_toplevel*) { static_cast<Window*>(data)->closed = true; }
 // Zeroed first: the listener gains members with each version of xdg-shell, which version 1 never sends.

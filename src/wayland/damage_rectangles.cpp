@@ -1,17 +1,36 @@
 // The damage of a frame from the runs of changed tiles.
 #include "wayland/damage_rectangles.h"
 
-#include <functional>
-#include <numeric>
+#include <algorithm>
 
 namespace tavscr {
 
-std::vector<QRect> damage_rectangles(std::vector<QRect> runs, bool everything, QSize size, std::size_t max_rects)
+namespace {
+
+PixelRect bounding_box(const std::vector<PixelRect>& runs)
+{
+    int left = runs.front().x;
+    int top = runs.front().y;
+    int right = left + runs.front().width;
+    int bottom = top + runs.front().height;
+    for (const PixelRect& run : runs) {
+        left = std::min(left, run.x);
+        top = std::min(top, run.y);
+        right = std::max(right, run.x + run.width);
+        bottom = std::max(bottom, run.y + run.height);
+    }
+    return {left, top, right - left, bottom - top};
+}
+
+}  // namespace
+
+std::vector<PixelRect> damage_rectangles(std::vector<PixelRect> runs, bool everything, PixelSize size,
+                                         std::size_t max_rects)
 {
     if (everything)
-        return {QRect(QPoint(0, 0), size)};
+        return {PixelRect{0, 0, size.width, size.height}};
     if (runs.size() > max_rects)
-        return {std::accumulate(runs.begin(), runs.end(), QRect(), std::bit_or<>())};
+        return {bounding_box(runs)};
     return runs;
 }
 

@@ -4,13 +4,13 @@
 #include <wayland-client.h>
 
 #include "wayland/surface_input.h"
-#include "wayland/wayland_connection.h"
 #include "xdg-shell-client.h"
 
 namespace tavscr {
 
-FullscreenToplevel::FullscreenToplevel(std::shared_ptr<WaylandConnection> connection, const QString& output_name,
-                                       const QString& title, const QString& app_id, std::function<void()> changed,
+FullscreenToplevel::FullscreenToplevel(std::shared_ptr<WaylandConnection> connection, const std::string& output_name,
+                                       const std::string& title, const std::string& app_id,
+                                       std::function<void()> changed,
                                        std::function<void()> closed)
     : connection(std::move(connection)),
       output_name(output_name),
@@ -30,21 +30,20 @@ FullscreenToplevel::FullscreenToplevel(std::shared_ptr<WaylandConnection> connec
     xdg_surface_add_listener(shell_surface, &surface_listener, this);
     toplevel = xdg_surface_get_toplevel(shell_surface);
     xdg_toplevel_add_listener(toplevel, &toplevel_listener, this);
-    xdg_toplevel_set_title(toplevel, title.toUtf8().constData());
-    xdg_toplevel_set_app_id(toplevel, app_id.toUtf8().constData());
+    xdg_toplevel_set_title(toplevel, title.c_str());
+    xdg_toplevel_set_app_id(toplevel, app_id.c_str());
     const WaylandOutput* output = this->connection->output_named(output_name);
     on_output = output ? output->output : nullptr;
     xdg_toplevel_set_fullscreen(toplevel, on_output);
     wl_surface_commit(wayland_surface);
     this->connection->flush();
     // The output may come to this connection after the toplevel, or go before it.
-    outputs_watch = QObject::connect(this->connection.get(), &WaylandConnection::outputs_changed,
-                                     [this] { follow_output(); });
+    this->connection->watch_outputs(*this);
 }
 
 FullscreenToplevel::~FullscreenToplevel()
 {
-    QObject::disconnect(outputs_watch);
+    connection->unwatch_outputs(*this);
     connection->forget_surface(wayland_surface);
     SurfaceInput::attach(wayland_surface, nullptr);
     xdg_toplevel_destroy(toplevel);
@@ -59,7 +58,7 @@ int FullscreenToplevel::scale() const
     return output ? output->scale : 0;
 }
 
-void FullscreenToplevel::follow_output()
+void FullscreenToplevel::outputs_changed()
 {
     const WaylandOutput* output = connection->output_named(output_name);
     wl_output* now_on = output ? output->output : nullptr;
@@ -72,7 +71,7 @@ void FullscreenToplevel::follow_output()
 void FullscreenToplevel::on_toplevel_configure(void* data, xdg_toplevel*, std::int32_t width, std::int32_t height,
                                                wl_array*)
 {
-    static_cast<FullscreenToplevel*>(data)->told_size = QSize(width, height);
+    static_cast<FullscreenToplevel*>(data)->told_size = PixelSize{width, height};
 }
 
 void FullscreenToplevel::on_configure(void* data, xdg_surface* surface, std::uint32_t serial)
@@ -80,7 +79,7 @@ void FullscreenToplevel::on_configure(void* data, xdg_surface* surface, std::uin
     auto& self = *static_cast<FullscreenToplevel*>(data);
     xdg_surface_ack_configure(surface, serial);
     self.configure_seen = true;
-    if (!self.told_size.isEmpty())  // 0x0 leaves the size to the client, which keeps the one it has
+    if (!self.told_size.empty())  // 0x0 leaves the size to the client, which keeps the one it has
         self.logical_size = self.told_size;
     self.changed();
 }

@@ -3,6 +3,7 @@
 #include "wayland/seat_input.h"
 
 #include <unistd.h>
+#include <utility>
 #include <wayland-client.h>
 
 #include "wayland/release_proxy.h"
@@ -13,7 +14,7 @@ namespace tavscr {
 namespace {
 
 SeatInput& seat_of(void* data) { return *static_cast<SeatInput*>(data); }
-QPointF position(wl_fixed_t x, wl_fixed_t y) { return {wl_fixed_to_double(x), wl_fixed_to_double(y)}; }
+SurfacePoint position(wl_fixed_t x, wl_fixed_t y) { return {wl_fixed_to_double(x), wl_fixed_to_double(y)}; }
 
 }  // namespace
 
@@ -41,6 +42,16 @@ void SeatInput::forget(wl_surface* surface)
         pointer_on = nullptr;
     if (keyboard_on == surface)
         keyboard_on = nullptr;
+}
+
+void SeatInput::hide_pointer(bool hidden)
+{
+    if (std::exchange(pointer_hidden, hidden) == hidden)
+        return;
+    // Without a cursor image of its own the program can only take the pointer away; the next enter
+    // leaves the compositor's in place.
+    if (hidden && pointer && pointer_on)
+        wl_pointer_set_cursor(pointer, entered_serial, nullptr, 0, 0);
 }
 
 void SeatInput::on_capabilities(void* data, wl_seat*, std::uint32_t capabilities)
@@ -112,15 +123,17 @@ void SeatInput::follow_capabilities(std::uint32_t capabilities)
     }
 }
 
-void SeatInput::pointer_entered(wl_pointer* entered, std::uint32_t serial, wl_surface* surface, QPointF at)
+void SeatInput::pointer_entered(wl_pointer* entered, std::uint32_t serial, wl_surface* surface, SurfacePoint at)
 {
     // Entering records where the pointer is but is no movement, as in Qt.
-    wl_pointer_set_cursor(entered, serial, nullptr, 0, 0);
+    if (pointer_hidden)
+        wl_pointer_set_cursor(entered, serial, nullptr, 0, 0);
+    entered_serial = serial;
     pointer_on = surface;
     pointer_at = at;
 }
 
-void SeatInput::pointer_moved(QPointF at)
+void SeatInput::pointer_moved(SurfacePoint at)
 {
     pointer_at = at;
     if (SurfaceInput* input = SurfaceInput::of(pointer_on))

@@ -5,6 +5,8 @@
 #include <unistd.h>
 #include <wayland-client.h>
 
+#include <algorithm>
+
 namespace tavscr {
 
 namespace {
@@ -13,9 +15,9 @@ constexpr int bytes_per_pixel = 4;
 
 }  // namespace
 
-ShmPool::ShmPool(wl_shm* shm, QSize pixels, int count)
-    : pixels(pixels.expandedTo(QSize(1, 1))),
-      slot_bytes(static_cast<std::size_t>(this->pixels.width()) * this->pixels.height() * bytes_per_pixel),
+ShmPool::ShmPool(wl_shm* shm, PixelSize pixels, int count)
+    : pixels{std::max(1, pixels.width), std::max(1, pixels.height)},
+      slot_bytes(static_cast<std::size_t>(this->pixels.width) * this->pixels.height * bytes_per_pixel),
       total_bytes(slot_bytes * static_cast<std::size_t>(count))
 {
     // The protocol sizes a pool in an int32.
@@ -51,7 +53,7 @@ std::uint32_t* ShmPool::picture(int slot) const
 wl_buffer* ShmPool::make_buffer(int slot) const
 {
     return wl_shm_pool_create_buffer(pool, static_cast<std::int32_t>(slot_bytes * static_cast<std::size_t>(slot)),
-                                     pixels.width(), pixels.height(), pixels.width() * bytes_per_pixel,
+                                     pixels.width, pixels.height, pixels.width * bytes_per_pixel,
                                      WL_SHM_FORMAT_XRGB8888);
 }
 

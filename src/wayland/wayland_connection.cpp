@@ -1,9 +1,11 @@
-// The program's own Wayland connection: its globals, its outputs by name, and its events on the main thread.
+// The program's own Wayland connection: its globals, its outputs, and its events on the main thread.
 #include "wayland/wayland_connection.h"
 
-#include <QAbstractEventDispatcher>
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <wayland-client.h>
 
 #include "wayland/release_proxy.h"
@@ -23,22 +25,58 @@ constexpr xdg_wm_base_listener shell_listener{on_ping};
 
 WaylandOutput& output_of(void* data) { return *static_cast<WaylandOutput*>(data); }
 
-void on_geometry(void*, wl_output*, std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+void on_geometry(void* data, wl_output*, std::int32_t x, std::int32_t y, std::int32_t, std::int32_t, std::int32_t,
                  const char*, const char*, std::int32_t)
 {
+    output_of(data).x = x;
+    output_of(data).y = y;
 }
-void on_mode(void*, wl_output*, std::uint32_t, std::int32_t, std::int32_t, std::int32_t) {}
+void on_mode(void* data, wl_output*, std::uint32_t flags, std::int32_t width, std::int32_t height,
+             std::int32_t refresh)
+{
+    if (!(flags & WL_OUTPUT_MODE_CURRENT))
+        return;
+    output_of(data).mode = {width, height};
+    output_of(data).refresh_mhz = std::max(0, refresh);
+}
 void on_scale(void* data, wl_output*, std::int32_t factor) { output_of(data).scale = std::max(1, factor); }
-void on_name(void* data, wl_output*, const char* name) { output_of(data).name = QString::fromUtf8(name); }
+void on_name(void* data, wl_output*, const char* name) { output_of(data).name = name; }
 void on_description(void*, wl_output*, const char*) {}
 
-void on_xdg_position(void*, zxdg_output_v1*, std::int32_t, std::int32_t) {}
-void on_xdg_size(void*, zxdg_output_v1*, std::int32_t, std::int32_t) {}
-// Every property of the output is told, so those who look for it by name may find it now.
-void on_done(void* data) { output_of(data).connection->tell_outputs_changed(); }
-void on_output_done(void* data, wl_output*) { on_done(data); }
-void on_xdg_done(void* data, zxdg_output_v1*) { on_done(data); }
-void on_xdg_name(void* data, zxdg_output_v1*, const char* name) { output_of(data).name = QString::fromUtf8(name); }
+void on_xdg_position(void* data, zxdg_output_v1*, std::int32_t x, std::int32_t y)
+{
+    output_of(data).logical.x = x;
+    output_of(data).logical.y = y;
+}
+void on_xdg_size(void* data, zxdg_output_v1*, std::int32_t width, std::int32_t height)
+{
+    output_of(data).logical.width = width;
+    output_of(data).logical.height = height;
+}
+// Every property of the output is told, so those who look for it may find it now.
+void told(WaylandOutput& output)
+{
+    // A compositor too old to name its outputs still has the saver's windows find each by a name.
+    if (output.described() && output.name.empty())
+        output.name = "wl_output-" + std::to_string(output.global);
+    output.connection->tell_outputs_changed();
+}
+void on_output_done(void* data, wl_output*)
+{
+    output_of(data).output_done = true;
+    told(output_of(data));
+}
+void on_xdg_done(void* data, zxdg_output_v1*)
+{
+    output_of(data).xdg_done = true;
+    told(output_of(data));
+}
+void on_xdg_name(void* data, zxdg_output_v1*, const char* name)
+{
+    // wl_output's own name wins from version 4: xdg-output's may be another.
+    if (wl_output_get_version(output_of(data).output) < output_version)
+        output_of(data).name = name;
+}
 void on_xdg_description(void*, zxdg_output_v1*, const char*) {}
 constexpr zxdg_output_v1_listener xdg_output_listener{on_xdg_position, on_xdg_size, on_xdg_done, on_xdg_name,
                                                       on_xdg_description};
@@ -57,6 +95,14 @@ Proxy* bind(wl_registry* registry, std::uint32_t global, const wl_interface& int
 }
 
 }  // namespace
+
+PixelRect WaylandOutput::geometry() const
+{
+    if (!logical.empty())
+        return logical;
+    // Without xdg-output the compositor's logical size is the mode's, shrunk by the scale.
+    return {x, y, mode.width / scale, mode.height / scale};
+}
 
 void WaylandConnection::on_global(void* data, wl_registry* registry, std::uint32_t global, const char* interface,
                                   std::uint32_t version)
@@ -79,6 +125,7 @@ void WaylandConnection::on_global(void* data, wl_registry* registry, std::uint32
         self.add_output(global, version);
     } else if (is(wl_seat_interface) && !self.seat) {
         self.seat = std::make_unique<SeatInput>(bind<wl_seat>(registry, global, wl_seat_interface, std::min(version, 5u)));
+        self.seat->hide_pointer(self.pointer_hidden);
     }
 }
 
@@ -90,7 +137,7 @@ void WaylandConnection::on_global_remove(void* data, wl_registry*, std::uint32_t
         return;
     release(**gone);
     self.outputs.erase(gone);
-    emit self.outputs_changed();
+    self.tell_outputs_changed();
 }
 
 void WaylandConnection::add_output(std::uint32_t global, std::uint32_t version)
@@ -107,24 +154,30 @@ void WaylandConnection::add_output(std::uint32_t global, std::uint32_t version)
 
 void WaylandConnection::describe_output(WaylandOutput& output)
 {
-    // wl_output tells the name itself from version 4; before it, xdg-output does.
-    if (output.xdg_output || !output_manager || wl_output_get_version(output.output) >= output_version)
+    // xdg-output tells the output's logical place, and its name before wl_output's version 4.
+    if (output.xdg_output || !output_manager)
         return;
     output.xdg_output = zxdg_output_manager_v1_get_xdg_output(output_manager, output.output);
     zxdg_output_v1_add_listener(output.xdg_output, &xdg_output_listener, &output);
 }
 
-std::shared_ptr<WaylandConnection> WaylandConnection::shared()
+std::shared_ptr<WaylandConnection> WaylandConnection::shared(std::string& error)
 {
     static std::weak_ptr<WaylandConnection> current;
     if (auto connection = current.lock())
         return connection;
     wl_display* display = wl_display_connect(nullptr);
-    if (!display)
+    if (!display) {
+        const char* name = std::getenv("WAYLAND_DISPLAY");
+        error = "cannot open Wayland display \"" + std::string(name ? name : "wayland-0") +
+                "\": " + std::strerror(errno);
         return nullptr;
+    }
     std::shared_ptr<WaylandConnection> connection(new WaylandConnection(display));
-    if (!connection->complete())
+    if (!connection->complete()) {
+        error = "the Wayland compositor offers no wl_compositor, wl_shm or xdg_wm_base";
         return nullptr;
+    }
     current = connection;
     return connection;
 }
@@ -134,22 +187,13 @@ WaylandConnection::WaylandConnection(wl_display* display) : connection(display)
     static constexpr wl_registry_listener listener{on_global, on_global_remove};
     registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &listener, this);
-    // The globals, then the outputs' names and scales.
+    // The globals, then the outputs' names, modes and places.
     wl_display_roundtrip(display);
     wl_display_roundtrip(display);
-    if (!complete())
-        return;
-    readable = std::make_unique<QSocketNotifier>(wl_display_get_fd(display), QSocketNotifier::Read);
-    connect(readable.get(), &QSocketNotifier::activated, this, &WaylandConnection::read_events);
-    // What was sent must reach the compositor before the program sleeps, and what another read
-    // queued must be handled.
-    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
-            &WaylandConnection::dispatch_queued);
 }
 
 WaylandConnection::~WaylandConnection()
 {
-    readable.reset();
     seat.reset();
     for (const auto& output : outputs)
         release(*output);
@@ -164,15 +208,38 @@ WaylandConnection::~WaylandConnection()
     wl_display_disconnect(connection);
 }
 
-const WaylandOutput* WaylandConnection::output_named(const QString& name) const
+const WaylandOutput* WaylandConnection::output_named(const std::string& name) const
 {
     const auto found = std::ranges::find(outputs, name, [](const auto& output) { return output->name; });
-    return found != outputs.end() && !name.isEmpty() ? found->get() : nullptr;
+    return found != outputs.end() && !name.empty() ? found->get() : nullptr;
 }
 
-void WaylandConnection::flush()
+std::vector<const WaylandOutput*> WaylandConnection::outputs_described() const
 {
-    wl_display_flush(connection);
+    std::vector<const WaylandOutput*> described;
+    for (const auto& output : outputs)
+        if (output->described())
+            described.push_back(output.get());
+    return described;
+}
+
+void WaylandConnection::watch_outputs(OutputsWatcher& watcher)
+{
+    watchers.push_back(&watcher);
+}
+
+void WaylandConnection::unwatch_outputs(OutputsWatcher& watcher)
+{
+    std::erase(watchers, &watcher);
+}
+
+void WaylandConnection::tell_outputs_changed()
+{
+    // A watcher may stop watching, or another start, while they are told.
+    const std::vector<OutputsWatcher*> told = watchers;
+    for (OutputsWatcher* watcher : told)
+        if (std::ranges::find(watchers, watcher) != watchers.end())
+            watcher->outputs_changed();
 }
 
 void WaylandConnection::forget_surface(wl_surface* surface)
@@ -181,24 +248,42 @@ void WaylandConnection::forget_surface(wl_surface* surface)
         seat->forget(surface);
 }
 
-void WaylandConnection::dispatch_queued()
+void WaylandConnection::hide_pointer(bool hidden)
 {
-    while (wl_display_prepare_read(connection) != 0)
-        wl_display_dispatch_pending(connection);
-    wl_display_cancel_read(connection);
+    pointer_hidden = hidden;
+    if (seat)
+        seat->hide_pointer(hidden);
+}
+
+int WaylandConnection::fd() const
+{
+    return wl_display_get_fd(connection);
+}
+
+void WaylandConnection::flush()
+{
+    wl_display_flush(connection);
+}
+
+void WaylandConnection::before_wait()
+{
+    while (!broken && wl_display_prepare_read(connection) != 0)
+        broken = wl_display_dispatch_pending(connection) < 0;
+    reading = !broken;
     flush();
 }
 
-void WaylandConnection::read_events()
+bool WaylandConnection::after_wait(bool readable)
 {
-    while (wl_display_prepare_read(connection) != 0)
-        wl_display_dispatch_pending(connection);
-    flush();
-    if (wl_display_read_events(connection) != 0) {
-        readable->setEnabled(false);  // the compositor has gone: nothing more comes
-        return;
+    if (std::exchange(reading, false)) {
+        if (!readable)
+            wl_display_cancel_read(connection);
+        else if (wl_display_read_events(connection) != 0)
+            broken = true;
     }
-    wl_display_dispatch_pending(connection);
+    if (!broken && wl_display_dispatch_pending(connection) < 0)
+        broken = true;
+    return !broken;
 }
 
 }  // namespace tavscr

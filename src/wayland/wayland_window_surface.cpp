@@ -6,8 +6,7 @@
 #include <utility>
 #include <wayland-client.h>
 
-#include "qt/point_pixel.h"
-#include "qt/qt_color.h"
+#include "saver_rules/twips_pixels.h"
 #include "wayland/damage_rectangles.h"
 
 namespace tavscr {
@@ -32,15 +31,27 @@ void on_release(void* data, wl_buffer*)
 
 constexpr wl_buffer_listener buffer_listener{on_release};
 
+// An XRGB8888 pixel.
+constexpr std::uint32_t xrgb(Color color)
+{
+    return 0xFF000000u | static_cast<std::uint32_t>(red_of(color)) << 16 |
+           static_cast<std::uint32_t>(green_of(color)) << 8 | static_cast<std::uint32_t>(blue_of(color));
+}
+
+PixelSize at_least_one_pixel(PixelSize pixels) { return {std::max(1, pixels.width), std::max(1, pixels.height)}; }
+
+std::size_t area(PixelSize pixels)
+{
+    return static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height);
+}
+
 }  // namespace
 
-WaylandWindowSurface::WaylandWindowSurface(wl_display* display, QSize pixels, double twips_per_pixel)
-    : display(display),
-      pixels(pixels.expandedTo(QSize(1, 1))),
-      twips_per_pixel(twips_per_pixel),
-      changed(PixelSize{this->pixels.width(), this->pixels.height()})
+WaylandWindowSurface::WaylandWindowSurface(wl_display* display, PixelSize pixels, double twips_per_pixel)
+    : display(display), pixels(at_least_one_pixel(pixels)), twips_in_a_pixel(twips_per_pixel), changed(this->pixels)
 {
-    // Our own queue: Qt's event thread reads the events, and only this surface dispatches them.
+    // Our own queue: whoever reads the connection (Qt's event thread, the program's loop), only this
+    // surface dispatches its buffers' events.
     queue = wl_display_create_queue(display);
     auto* on_queue = static_cast<wl_display*>(wl_proxy_create_wrapper(display));
     wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(on_queue), queue);
@@ -66,30 +77,31 @@ WaylandWindowSurface::~WaylandWindowSurface()
 
 void WaylandWindowSurface::set_point(double x, double y, Color color)
 {
-    const auto pixel = point_pixel(x, y, twips_per_pixel, pixels);
+    const auto pixel = point_pixel(x, y, twips_in_a_pixel, pixels.width, pixels.height);
     if (!pixel)
         return;
-    const auto at = static_cast<std::uint32_t>(pixel->y() * pixels.width() + pixel->x());
-    pending.points.push_back({at, to_rgb(color)});
-    changed.mark(pixel->x(), pixel->y());
+    const auto at = static_cast<std::uint32_t>(pixel->row * pixels.width + pixel->column);
+    pending.points.push_back({at, xrgb(color)});
+    changed.mark(pixel->column, pixel->row);
 }
 
 void WaylandWindowSurface::set_background(Color color)
 {
     background = color;
     pending.fill = true;
-    pending.fill_rgb = to_rgb(color);
+    pending.fill_rgb = xrgb(color);
     pending.points.clear();  // all under the fill
     damage_all = true;
 }
 
-void WaylandWindowSurface::resize(QSize new_pixels)
+void WaylandWindowSurface::resize(PixelSize new_pixels, double twips_per_pixel)
 {
-    new_pixels = new_pixels.expandedTo(QSize(1, 1));
-    if (new_pixels == pixels)
+    new_pixels = at_least_one_pixel(new_pixels);
+    if (new_pixels == pixels && twips_per_pixel == twips_in_a_pixel)
         return;
     pixels = new_pixels;
-    changed.resize(PixelSize{pixels.width(), pixels.height()});
+    twips_in_a_pixel = twips_per_pixel;
+    changed.resize(pixels);
     sent.clear();  // its points are places in the old size
     set_background(background);
 }
@@ -129,7 +141,7 @@ WaylandWindowSurface::Slot* WaylandWindowSurface::free_slot()
 void WaylandWindowSurface::draw(std::uint32_t* picture, const Frame& frame) const
 {
     if (frame.fill)
-        std::fill_n(picture, static_cast<std::size_t>(pixels.width()) * pixels.height(), frame.fill_rgb);
+        std::fill_n(picture, area(pixels), frame.fill_rgb);
     for (const Point& point : frame.points)
         picture[point.at] = point.rgb;
 }
@@ -143,7 +155,7 @@ void WaylandWindowSurface::bring_up_to_date(int index)
         // Too far behind for the frames kept (or new): the newest buffer has it all.
         const auto newest = std::ranges::find(buffers, frames_sent, &Slot::frame);
         std::memcpy(picture, pool->picture(static_cast<int>(newest - buffers.begin())),
-                    static_cast<std::size_t>(pixels.width()) * pixels.height() * 4);
+                    area(pixels) * sizeof(std::uint32_t));
     } else {
         for (std::uint64_t frame = std::max(slot.frame + 1, oldest_kept); frame <= frames_sent; ++frame)
             draw(picture, sent[frame - oldest_kept]);
@@ -151,24 +163,12 @@ void WaylandWindowSurface::bring_up_to_date(int index)
     draw(picture, pending);
 }
 
-namespace {
-
-std::vector<QRect> as_qrects(const std::vector<PixelRect>& runs)
-{
-    std::vector<QRect> rects;
-    for (const PixelRect& run : runs)
-        rects.emplace_back(run.x, run.y, run.width, run.height);
-    return rects;
-}
-
-}  // namespace
-
 void WaylandWindowSurface::damage(wl_surface* surface)
 {
-    const std::vector<QRect> runs =
-        damage_rectangles(as_qrects(changed.take_runs()), std::exchange(damage_all, false), pixels, max_damage_rects);
-    for (const QRect& run : runs)
-        wl_surface_damage_buffer(surface, run.x(), run.y(), run.width(), run.height());
+    const std::vector<PixelRect> runs =
+        damage_rectangles(changed.take_runs(), std::exchange(damage_all, false), pixels, max_damage_rects);
+    for (const PixelRect& run : runs)
+        wl_surface_damage_buffer(surface, run.x, run.y, run.width, run.height);
 }
 
 bool WaylandWindowSurface::commit(wl_surface* surface, int buffer_scale)

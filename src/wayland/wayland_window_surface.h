@@ -1,13 +1,13 @@
 // Points drawn into buffers of our own on a Wayland surface: only what changed is written and damaged.
 #pragma once
 
-#include <QSize>
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <vector>
 
+#include "geometry/pixel_geometry.h"
 #include "geometry/tile_grid.h"
 #include "sim/surface.h"
 #include "wayland/shm_pool.h"
@@ -28,7 +28,7 @@ class WaylandWindowSurface final : public Surface {
 public:
     // Binds wl_shm on a queue of its own on the connection given, Qt's or the program's own; ready()
     // says whether that worked.
-    WaylandWindowSurface(wl_display* display, QSize pixels, double twips_per_pixel);
+    WaylandWindowSurface(wl_display* display, PixelSize pixels, double twips_per_pixel);
     ~WaylandWindowSurface() override;
     WaylandWindowSurface(const WaylandWindowSurface&) = delete;
     WaylandWindowSurface& operator=(const WaylandWindowSurface&) = delete;
@@ -36,13 +36,17 @@ public:
     bool ready() const { return shm != nullptr; }
     void set_point(double x, double y, Color color) override;  // gathered until commit()
     void set_background(Color color) override;                 // the whole surface, at the next commit
-    double inner_width() const override { return pixels.width() * twips_per_pixel; }
-    double inner_height() const override { return pixels.height() * twips_per_pixel; }
+    double inner_width() const override { return pixels.width * twips_in_a_pixel; }
+    double inner_height() const override { return pixels.height * twips_in_a_pixel; }
 
-    void resize(QSize pixels);  // starts over in the background colour
+    PixelSize size() const { return pixels; }
+    double twips_per_pixel() const { return twips_in_a_pixel; }
+    // Starts over in the background colour, at the output's new scale where it has one.
+    void resize(PixelSize pixels, double twips_per_pixel);
+    void resize(PixelSize pixels) { resize(pixels, twips_in_a_pixel); }
     // Attaches a buffer with everything drawn so far to the surface, damages what changed and commits.
     // False while the compositor still holds every buffer: what is gathered waits for the next try,
-    // retry_ms later, as a buffer comes back within a display frame.
+    // once a buffer comes back, which it does within a display frame (retry_ms for a timer's owner).
     bool commit(wl_surface* surface, int buffer_scale);
     static constexpr int retry_ms = 4;
     bool has_pending() const { return pending.fill || !pending.points.empty(); }
@@ -78,8 +82,8 @@ private:
     wl_event_queue* queue = nullptr;
     wl_registry* registry = nullptr;
     wl_shm* shm = nullptr;
-    QSize pixels;
-    double twips_per_pixel;
+    PixelSize pixels;
+    double twips_in_a_pixel;
     Color background = make_color(255, 255, 255);
     std::unique_ptr<ShmPool> pool;
     std::array<Slot, slot_count> buffers{};

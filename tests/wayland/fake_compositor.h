@@ -34,14 +34,28 @@ public:
         int attaches = 0;
         std::vector<Commit> commits;
         std::vector<std::string> fullscreen_on;  // the output named by each set_fullscreen, "" for none
+        bool toplevel = false;                   // a role of xdg_toplevel
+        bool destroyed = false;
+    };
+    // What an output tells of itself, in its own pixels.
+    struct OutputMode {
+        int x = 0;
+        int y = 0;
+        int width = 64;
+        int height = 48;
+        int refresh_mhz = 60000;  // 0: no current mode is told
+        int scale = 1;
     };
 
-    // wl_compositor, wl_shm, xdg_wm_base and a seat with a keyboard; outputs only as they are added.
+    // wl_compositor, wl_shm, xdg_wm_base and a seat with a pointer and a keyboard; outputs only as they
+    // are added. A toplevel's first commit gets a configure at its output's logical size, 0x0 for none.
     FakeCompositor();
     ~FakeCompositor();
     FakeCompositor(const FakeCompositor&) = delete;
     FakeCompositor& operator=(const FakeCompositor&) = delete;
 
+    // The next connection the program makes without a name ($WAYLAND_SOCKET) comes to this compositor.
+    void offer_connection();
     // The program's own connection, made to this compositor; null if it refused it.
     std::shared_ptr<WaylandConnection> own_connection();
     // Until both sides have handled what the other sent: the events, the client's answers to them
@@ -50,9 +64,20 @@ public:
 
     std::vector<Surface> surfaces();  // as made, oldest first
     void add_output(const std::string& name);
+    void add_output(const std::string& name, OutputMode mode);
+    // Tells its clients, and configures the toplevels full screen on it anew.
+    void change_output(const std::string& name, OutputMode mode);
+    void remove_output(const std::string& name);
     void release(const Commit& commit);
+    void close(const Surface& toplevel);  // as a window manager's close does
+    void disconnect_clients();            // as a compositor that stops does
     void keyboard_enter(const Surface& surface, const std::vector<std::uint32_t>& held_keys);
     void key(std::uint32_t key, bool pressed);
+    void pointer_enter(const Surface& surface, double x, double y);
+    void pointer_motion(double x, double y);
+    void button(bool pressed);
+    void wheel();
+    int cursors_removed();  // set_cursor requests without a surface
 
 private:
     struct State;

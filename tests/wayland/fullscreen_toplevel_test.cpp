@@ -19,8 +19,7 @@ TEST(FullscreenToplevel, MadeBeforeItsOutputIsKnownMovesOntoItWhenItComes)
     const auto connection = compositor.own_connection();
     ASSERT_TRUE(connection);
     int changes = 0;
-    FullscreenToplevel toplevel(connection, QStringLiteral("OUT-2"), QStringLiteral("saver"),
-                                QStringLiteral("test"), [&changes] { ++changes; }, [] {});
+    FullscreenToplevel toplevel(connection, "OUT-2", "saver", "test", [&changes] { ++changes; }, [] {});
     const auto fullscreen_on = [&] {
         FakeCompositor::settle(connection->display());
         return compositor.surfaces().back().fullscreen_on;

@@ -15,9 +15,9 @@ class KeyPresses final : public SurfaceInput {
 public:
     int count = 0;
 
-    void pointer_moved(QPointF) override {}
+    void pointer_moved(SurfacePoint) override {}
     void button_pressed() override {}
-    void button_released(QPointF) override {}
+    void button_released(SurfacePoint) override {}
     void wheel_turned() override {}
     void key_pressed() override { ++count; }
 };

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QColor>
 #include <wayland-client.h>
 
 #include "wayland/fake_compositor.h"
@@ -12,6 +11,11 @@
 
 namespace tavscr {
 namespace {
+
+constexpr std::uint32_t xrgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
+{
+    return 0xFF000000u | red << 16 | green << 8 | blue;
+}
 
 TEST(WaylandWindowSurface, AFrameWaitsWhileBothBuffersAreHeldThenGoesInTheOneGivenBack)
 {
@@ -25,7 +29,7 @@ TEST(WaylandWindowSurface, AFrameWaitsWhileBothBuffersAreHeldThenGoesInTheOneGiv
         return compositor.surfaces().back();
     };
     // 4x2 pixels, one twip each.
-    WaylandWindowSurface drawing(display, QSize(4, 2), 1.0);
+    WaylandWindowSurface drawing(display, PixelSize{4, 2}, 1.0);
     ASSERT_TRUE(drawing.ready());
     drawing.set_background(make_color(0, 0, 0));
     drawing.set_point(0.5, 0.5, make_color(255, 0, 0));
@@ -46,9 +50,9 @@ TEST(WaylandWindowSurface, AFrameWaitsWhileBothBuffersAreHeldThenGoesInTheOneGiv
     const FakeCompositor::Surface after = shown();
     ASSERT_EQ(after.commits.size(), 3u);
     EXPECT_EQ(after.commits[2].buffer, held[0].buffer);
-    const std::uint32_t black = qRgb(0, 0, 0);
-    const std::vector<std::uint32_t> every_point{qRgb(255, 0, 0), qRgb(0, 255, 0), black, black,
-                                                 black,           black,           qRgb(0, 0, 255), black};
+    const std::uint32_t black = xrgb(0, 0, 0);
+    const std::vector<std::uint32_t> every_point{xrgb(255, 0, 0), xrgb(0, 255, 0), black, black,
+                                                 black,           black,           xrgb(0, 0, 255), black};
     EXPECT_EQ(after.commits[2].pixels, every_point) << "the buffer given back, brought up to date";
     wl_surface_destroy(surface);  // before the buffers it shows
 }

@@ -9,9 +9,9 @@
 #endif
 #ifdef TAVSCR_HAVE_WAYLAND
 #include "ui/saver/own_wayland_saver_surface.h"
+#include "ui/saver/qt_wayland_handles.h"
+#include "ui/saver/qt_wayland_reader.h"
 #include "ui/saver/wayland_saver_surface.h"
-#include "wayland/qt_wayland_handles.h"
-#include "wayland/wayland_connection.h"
 #endif
 
 namespace tavscr {
@@ -29,7 +29,8 @@ std::unique_ptr<SaverSurface> direct_surface([[maybe_unused]] QWidget& window,
     if (wl_display* display = qt_wayland_display()) {
         // A connection of the program's own, read with the rest of the main thread's events, spares
         // Qt's event threads a wake-up for each buffer the compositor gives back.
-        if (auto connection = input ? WaylandConnection::shared() : nullptr) {
+        std::string no_connection;
+        if (auto connection = input ? qt_read_wayland_connection(no_connection) : nullptr) {
             auto surface = std::make_unique<OwnWaylandSaverSurface>(window, *input, connection, twips_per_pixel);
             if (surface->ready())
                 return surface;

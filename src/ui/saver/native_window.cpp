@@ -12,9 +12,10 @@ QWidget& made_native(QWidget& window)
     return window;
 }
 
-QSize device_size(const QWidget& window)
+PixelSize device_size(const QWidget& window)
 {
-    return (QSizeF(window.size()) * window.devicePixelRatioF()).toSize();
+    const QSize size = (QSizeF(window.size()) * window.devicePixelRatioF()).toSize();
+    return {size.width(), size.height()};
 }
 
 }  // namespace tavscr

@@ -1,7 +1,7 @@
 // A saver window that draws on its native window itself: made native, painted by nobody but its owner.
 #pragma once
 
-#include <QSize>
+#include "geometry/pixel_geometry.h"
 
 class QWidget;
 
@@ -10,6 +10,6 @@ namespace tavscr {
 // Without a paint engine (Form1 returns none) Qt keeps no picture of such a window and flushes none.
 QWidget& made_native(QWidget& window);
 // The window's size in the screen's own pixels, which high-DPI scaling makes more than Qt's.
-QSize device_size(const QWidget& window);
+PixelSize device_size(const QWidget& window);
 
 }  // namespace tavscr

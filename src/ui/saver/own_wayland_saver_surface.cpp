@@ -56,8 +56,9 @@ OwnWaylandSaverSurface::~OwnWaylandSaverSurface()
 bool OwnWaylandSaverSurface::show()
 {
     if (!toplevel) {
-        const QString output_name = screen ? screen->name() : QString();
-        toplevel = std::make_unique<FullscreenToplevel>(connection, output_name, window.windowTitle(), qt_app_id(),
+        const std::string output_name = screen ? screen->name().toStdString() : std::string();
+        toplevel = std::make_unique<FullscreenToplevel>(connection, output_name, window.windowTitle().toStdString(),
+                                                        qt_app_id().toStdString(),
                                                         [this] { follow_toplevel(); },
                                                         [this] { input.window_closed(); });
         SurfaceInput::attach(toplevel->surface(), this);
@@ -65,10 +66,11 @@ bool OwnWaylandSaverSurface::show()
     return true;
 }
 
-QSize OwnWaylandSaverSurface::pixels() const
+PixelSize OwnWaylandSaverSurface::pixels() const
 {
-    const QSize logical = toplevel && !toplevel->size().isEmpty() ? toplevel->size() : window.size();
-    return logical * toplevel_scale();
+    const PixelSize logical =
+        toplevel && !toplevel->size().empty() ? toplevel->size() : PixelSize{window.width(), window.height()};
+    return {logical.width * toplevel_scale(), logical.height * toplevel_scale()};
 }
 
 int OwnWaylandSaverSurface::toplevel_scale() const
@@ -106,16 +108,16 @@ void OwnWaylandSaverSurface::resize()
     direct.resize(drawn_size);
 }
 
-QPointF OwnWaylandSaverSurface::global(QPointF at)
+QPointF OwnWaylandSaverSurface::global(SurfacePoint at)
 {
     if (screen)
         screen_geometry = screen->geometry();
-    return screen_geometry.topLeft() + at;
+    return screen_geometry.topLeft() + QPointF(at.x, at.y);
 }
 
-void OwnWaylandSaverSurface::pointer_moved(QPointF at) { input.moved_to(global(at)); }
+void OwnWaylandSaverSurface::pointer_moved(SurfacePoint at) { input.moved_to(global(at)); }
 void OwnWaylandSaverSurface::button_pressed() { input.button_pressed(); }
-void OwnWaylandSaverSurface::button_released(QPointF at)
+void OwnWaylandSaverSurface::button_released(SurfacePoint at)
 {
     // Every screen has a saver window on it.
     input.button_released(QGuiApplication::screenAt(global(at).toPoint()) != nullptr);

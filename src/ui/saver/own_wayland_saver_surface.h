@@ -38,13 +38,13 @@ public:
 
 private:
     void follow_toplevel();
-    QSize pixels() const;
+    PixelSize pixels() const;
     int toplevel_scale() const;
-    QPointF global(QPointF at);
+    QPointF global(SurfacePoint at);
 
-    void pointer_moved(QPointF at) override;
+    void pointer_moved(SurfacePoint at) override;
     void button_pressed() override;
-    void button_released(QPointF at) override;
+    void button_released(SurfacePoint at) override;
     void wheel_turned() override;
     void key_pressed() override;
 
@@ -56,7 +56,7 @@ private:
     QRect screen_geometry;  // the last known, for input that comes after the screen has gone
     int screen_scale;
     WaylandWindowSurface direct;
-    QSize drawn_size;
+    PixelSize drawn_size;
     std::unique_ptr<FullscreenToplevel> toplevel;
     QTimer retry;  // while the compositor holds every buffer
 };

@@ -5,7 +5,7 @@
 #include <QWindow>
 
 #include "ui/saver/native_window.h"
-#include "wayland/qt_wayland_handles.h"
+#include "ui/saver/qt_wayland_handles.h"
 
 namespace tavscr {
 

@@ -7,15 +7,9 @@
 
 namespace tavscr {
 
-namespace {
-
-PixelSize pixel_size(QSize size) { return {size.width(), size.height()}; }
-
-}  // namespace
-
 X11SaverSurface::X11SaverSurface(QWidget& window, xcb_connection_t* connection, double twips_per_pixel)
     : window(made_native(window)),
-      direct(connection, static_cast<std::uint32_t>(window.winId()), pixel_size(device_size(window)),
+      direct(connection, static_cast<std::uint32_t>(window.winId()), device_size(window),
              twips_per_pixel / window.devicePixelRatioF())
 {
 }
@@ -34,7 +28,7 @@ void X11SaverSurface::paint(const QRegion& area)
 
 void X11SaverSurface::resize()
 {
-    direct.resize(pixel_size(device_size(window)));
+    direct.resize(device_size(window));
 }
 
 }  // namespace tavscr

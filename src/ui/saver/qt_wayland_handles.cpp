@@ -1,5 +1,5 @@
 // Qt's Wayland objects through its platform native interface.
-#include "wayland/qt_wayland_handles.h"
+#include "ui/saver/qt_wayland_handles.h"
 
 #include <QGuiApplication>
 #include <QWindow>
