@@ -3,7 +3,8 @@
 # Every output shows creatures with the pointer hidden, and a key (whichever output has the focus),
 # a click, a second movement or the compositor's close of either window ends the saver with exit
 # code 0, SIGTERM, SIGINT and SIGHUP end it by that signal; an output that comes gets a window.
-# With /c the pointer shows over the dialog and hides over the saver that follows it.
+# With /c the pointer shows over the dialog and hides over the saver that follows it. The saver
+# alone maps no Qt library.
 # Arguments: the program, then the wayland_pointer helper.
 set -euo pipefail
 source "$(dirname "$0")/wait_until.sh"
@@ -150,6 +151,8 @@ pointer move 320 240
 start_saver
 output_shows_the_saver HEADLESS-1 pointer
 output_shows_the_saver HEADLESS-2
+qt_libraries=$(grep -o '[^/ ]*libQt6[^ ]*' "/proc/$SAVER/maps" | sort -u | tr '\n' ' ') || true
+[ -z "$qt_libraries" ] || fail "the saver maps $qt_libraries"
 desktop wtype -k Shift_L
 saver_ends_cleanly "a key on the first output"
 
