@@ -182,5 +182,19 @@ TEST(DialogModuleTermination, EndsTheDialogWithoutAWrite)
     EXPECT_EQ(f.display.releases, 0) << "the saver was never shown";
 }
 
+TEST(DialogModuleTermination, OneThatCameBeforeEndsTheDialogAloneAtOnce)
+{
+    ::alarm(60);  // a dialog that never ends kills the test rather than hang it
+    DialogModule& module = loaded_module();
+    Termination termination;
+    termination.signal();
+    const testing::ScratchFolder scratch;
+    Settings settings;
+    DialogRun run{settings, scratch.path() / "tavscr.ini", {}, nullptr, termination.fd()};
+    EXPECT_FALSE(module.show_settings(run));
+    EXPECT_FALSE(fs::exists(run.ini_path));
+    ::alarm(0);
+}
+
 }  // namespace
 }  // namespace tavscr
