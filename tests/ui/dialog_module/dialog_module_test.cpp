@@ -7,16 +7,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "pipe_display.h"
 #include "scratch_folder.h"
 #include "session/saver_session.h"
-#include "sim/clock_mixed_random.h"
-#include "startup/dialog_module_loader.h"
 #include "session/session_clock.h"
+#include "sim/clock_mixed_random.h"
+#include "sim/world.h"
+#include "startup/dialog_module_loader.h"
 
 namespace tavscr {
 namespace {
@@ -105,15 +108,24 @@ struct HiddenSaverRun {
                   &hidden, termination.fd()};
 };
 
-TEST(DialogModuleDialog, TheHiddenSaverTicksUnderItAndFollowsANewSpeed)
+void retype(const char* field_name, const char* text)
+{
+    QLineEdit& field = control<QLineEdit>(field_name);
+    field.selectAll();
+    QTest::keyClicks(&field, text);
+}
+
+TEST(DialogModuleDialog, TheHiddenSaverTicksUnderItAndFollowsItsEffects)
 {
     HiddenSaverRun f;
+    f.session.init_creatures();
+    World& world = *f.session.worlds().front();
+    world.cur_n = 8;
     int speed_changed_at = 0;
     f.on_frame([&](int frame) {
         if (frame == 3) {
-            QLineEdit& field = control<QLineEdit>("Text2");
-            field.selectAll();
-            QTest::keyClicks(&field, "50");
+            retype("Text2", "50");
+            retype("Text1", "3");
             speed_changed_at = frame;
         }
         if (frame == speed_changed_at + 3 && speed_changed_at > 0)
@@ -126,6 +138,7 @@ TEST(DialogModuleDialog, TheHiddenSaverTicksUnderItAndFollowsANewSpeed)
     EXPECT_TRUE(f.module.show_settings(f.run));
     EXPECT_EQ(f.session.settings().timer_int, 50);
     EXPECT_EQ(f.session.wake_period_ms(), 50) << "the timer runs at the new speed";
+    EXPECT_EQ(world.cur_n, 3) << "no world keeps more creatures than the new max_n";
     EXPECT_GE(f.display.frames, 6);
     EXPECT_TRUE(input_read) << "the display's descriptor is watched";
     EXPECT_FALSE(f.display.unpaired);
@@ -167,11 +180,8 @@ TEST(DialogModuleTermination, EndsTheDialogWithoutAWrite)
 {
     HiddenSaverRun f;
     f.on_frame([&](int frame) {
-        if (frame == 2) {
-            QLineEdit& field = control<QLineEdit>("Text1");
-            field.selectAll();
-            QTest::keyClicks(&field, "3");
-        }
+        if (frame == 2)
+            retype("Text1", "3");
         if (frame == 4)
             f.termination.signal();
     });
