@@ -3,6 +3,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <algorithm>
+#include <limits>
 
 #include "session/saver_display.h"
 #include "session/saver_session.h"
@@ -25,7 +26,7 @@ HiddenSaverLoop::HiddenSaverLoop(HiddenSaver saver, QObject* parent)
 
 HiddenSaverLoop::~HiddenSaverLoop()
 {
-    wait_over();
+    finish_wait();
 }
 
 void HiddenSaverLoop::restart_timer()
@@ -43,13 +44,18 @@ void HiddenSaverLoop::wait_begins()
     waiting = true;
 }
 
-void HiddenSaverLoop::wait_over()
+bool HiddenSaverLoop::finish_wait()
 {
     if (!waiting)
-        return;
+        return false;
     waiting = false;
     saver.display.after_wait(ready_to_read(saver.display.fd()));
-    if (!saver.session.ended())
+    return true;
+}
+
+void HiddenSaverLoop::wait_over()
+{
+    if (!finish_wait() || !saver.session.ended())
         return;
     // The display is left as after a wait; nothing of the saver runs any more.
     timer.stop();
@@ -72,7 +78,8 @@ void HiddenSaverLoop::plan_wake_up()
         timer.stop();
         return;
     }
-    timer.start(static_cast<int>(std::clamp<std::int64_t>(*next - steady_clock_ms(), 0, 1'000'000)));
+    const std::int64_t wait_ms = *next - steady_clock_ms();
+    timer.start(static_cast<int>(std::clamp<std::int64_t>(wait_ms, 0, std::numeric_limits<int>::max())));
 }
 
 }  // namespace tavscr

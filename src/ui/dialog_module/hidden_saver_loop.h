@@ -28,6 +28,7 @@ signals:
 
 private:
     void wait_begins();
+    bool finish_wait();  // false when no wait was begun
     void wait_over();
     void wake_up();
     void plan_wake_up();
