@@ -7,8 +7,8 @@
 #include <span>
 
 #include "startup/program_paths.h"
-#include "startup/runtime_folder.h"
-#include "startup/session_bus.h"
+#include "ui/dialog_module/runtime_folder.h"
+#include "ui/dialog_module/session_bus.h"
 #include "startup/usage.h"
 
 namespace tavscr {

@@ -11,14 +11,14 @@
 #include "qt/instance_lock.h"
 #include "qt/termination.h"
 #include "start_order/saver_start.h"
-#include "startup/display_depth.h"
+#include "ui/dialog_module/display_depth.h"
 #include "startup/host_run.h"
 #include "startup/program.h"
 #include "startup/settings_loader.h"
 #include "startup/usage.h"
 #include "ui/dialogs/form3.h"
 #include "ui/saver/end_saver.h"
-#include "ui/saver/program_icon.h"
+#include "ui/dialogs/program_icon.h"
 #include "ui/saver/saver_windows.h"
 
 namespace tavscr {

@@ -1,5 +1,5 @@
 // The check of the display's colour depth before any window is made.
-#include "startup/display_depth.h"
+#include "ui/dialog_module/display_depth.h"
 
 #include <QScreen>
 
