@@ -30,7 +30,8 @@ class DialogModule {
 public:
     virtual ~DialogModule() = default;
 
-    // Modal. False when a termination signal ended it, which then wrote nothing.
+    // Modal. False when a termination signal ended it, which then wrote nothing; the toolkit's loops
+    // run no more after that, as the program ends.
     virtual bool show_settings(DialogRun& run) = 0;
     // After the dialog of "/c", with the saver shown: runs it until it ends, the help window served
     // meanwhile, then closes that window. Returns the exit code.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "startup/runtime_folder.h"
-#include "startup/session_bus.h"
+#include "ui/dialog_module/runtime_folder.h"
+#include "ui/dialog_module/session_bus.h"
 
 namespace tavscr {
 

@@ -20,7 +20,7 @@
 #include "startup/usage.h"
 #include "ui/dialogs/form3.h"
 #include "ui/saver/end_saver.h"
-#include "ui/saver/program_icon.h"
+#include "ui/dialogs/program_icon.h"
 #include "ui/saver/saver_windows.h"
 
 namespace tavscr {

@@ -6,7 +6,7 @@ source "$(dirname "$0")/x_server.sh"
 
 xev -root -event substructure >"$WORK/events" 2>/dev/null &
 sleep 0.5
-for arguments in "" "/c" "--root" "--window-id 0x400001" "--timer-int 5 /c"; do
+for arguments in "" "/c" "--settings" "--root" "--window-id 0x400001" "--timer-int 5 /c"; do
     status=0
     # shellcheck disable=SC2086  # the arguments are meant to split
     timeout 10 "$PROGRAM" $arguments 2>"$WORK/stderr" || status=$?

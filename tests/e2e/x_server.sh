@@ -1,4 +1,4 @@
-# Shared by the end-to-end tests: a private X server, a private folder with a copy of the program.
+# Shared by the end-to-end tests: a private X server, a private folder with a copy of the program and its module.
 # Source it with the program's path as $1; it sets DISPLAY, WORK and PROGRAM and cleans up on exit.
 # X_SCREEN, when set, is the screen Xvfb makes (WIDTHxHEIGHTxDEPTH); X_RESETS, when set, lets the server
 # reset whenever its last client leaves, as a server started without -noreset does.
@@ -15,6 +15,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 PROGRAM="$WORK/tavscr"
 copy_program "$1" "$PROGRAM"
 cp "$(dirname "$1")/tavscr.hlp" "$WORK/" 2>/dev/null || true
+cp "$(dirname "$1")/tavscr-dialogs.so" "$WORK/"  # a portable copy: the dialogs' module beside the program
 
 # -noreset: a moment without clients must not restart the server under the next one.
 reset_option=(-noreset)

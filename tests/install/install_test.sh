@@ -8,7 +8,7 @@ source "$(dirname "$0")/build_checks.sh"
 
 icon_sizes=(16 22 24 32 48 64 128 256)
 expected_files() {  # below the prefix /usr
-    printf '%s\n' bin/tavscr libexec/xscreensaver/tavscr libexec/tavscr/tavscr-qt.so \
+    printf '%s\n' bin/tavscr libexec/xscreensaver/tavscr libexec/tavscr/tavscr-dialogs.so libexec/tavscr/tavscr-qt.so \
         share/applications/org.example.tavscr.desktop share/applications/screensavers/tavscr.desktop \
         share/doc/tavscr/changelog.gz share/doc/tavscr/copyright share/man/man6/tavscr.6.gz \
         share/metainfo/org.example.tavscr.metainfo.xml share/tavscr/tavscr.hlp \
@@ -45,6 +45,10 @@ check_tree() {
     [ "$(readlink -f "$link")" = "$(readlink -f "$usr/libexec/xscreensaver/tavscr")" ] ||
         fail "$name: bin/tavscr does not lead to libexec/xscreensaver/tavscr"
     file -L "$link" | grep -q 'ELF .*executable' || fail "$name: bin/tavscr is not an executable program"
+    # The dialogs' module gives the program its one entry and nothing else to bind to.
+    local module=$usr/libexec/tavscr/tavscr-dialogs.so exported
+    exported=$(nm -D --defined-only "$module" | awk '{ print $3 }')
+    [ "$exported" = tavscr_dialog_module ] || fail "$name: the dialog module exports '$exported'"
 
     local desktop report
     for desktop in "$usr"/share/applications/org.example.tavscr.desktop "$usr"/share/applications/screensavers/tavscr.desktop; do

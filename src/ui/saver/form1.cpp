@@ -9,7 +9,7 @@
 #include <QWindow>
 
 #include "qt/twips_scale.h"
-#include "ui/saver/program_icon.h"
+#include "ui/dialogs/program_icon.h"
 #include "x11/lost_window_watch.h"
 
 namespace tavscr {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "startup/session_bus.h"
+#include "ui/dialog_module/session_bus.h"
 
 namespace tavscr {
 namespace {

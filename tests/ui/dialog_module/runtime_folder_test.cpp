@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "qt/file_path.h"
-#include "startup/runtime_folder.h"
+#include "ui/dialog_module/runtime_folder.h"
 
 namespace tavscr {
 namespace {

@@ -1,5 +1,5 @@
 // The session bus address that stops libdbus from autolaunching a bus for this process.
-#include "startup/session_bus.h"
+#include "ui/dialog_module/session_bus.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

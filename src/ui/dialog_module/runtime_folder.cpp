@@ -1,5 +1,5 @@
 // The runtime folder named for Qt where the host named none.
-#include "startup/runtime_folder.h"
+#include "ui/dialog_module/runtime_folder.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // The program's icon, kept as a text image in the data folder.
-#include "ui/saver/program_icon.h"
+#include "ui/dialogs/program_icon.h"
 
 #include <QPixmap>
 
