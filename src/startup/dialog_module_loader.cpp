@@ -5,19 +5,9 @@
 
 #include <system_error>
 
+#include "posix/program_folder.h"
+
 namespace tavscr {
-
-namespace {
-
-std::filesystem::path program_folder()
-{
-    // The kernel's link already names the file behind the link the program was started through.
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : program.parent_path();
-}
-
-}  // namespace
 
 std::filesystem::path dialog_module_file(const std::filesystem::path& program_folder,
                                          const std::filesystem::path& installed_folder)

@@ -90,6 +90,16 @@ timeout 2 env -i PATH="$PATH" HOME="$WORK" XDG_RUNTIME_DIR="$WORK/runtime" LD_DE
     --platform offscreen >/dev/null 2>"$WORK/stderr" || true
 qt_loaded || fail "the saver on Qt loads no libQt6 that the dynamic linker reports"
 
+# A copy without the dialog module: --settings says so in one line and ends with exit code 1.
+mkdir "$WORK/alone"
+cp "$PROGRAM" "$WORK/alone/tavscr"
+CODE=0
+timeout 20 env -i PATH="$PATH" HOME="$WORK" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$WORK/runtime" \
+    "$WORK/alone/tavscr" --settings >"$WORK/stdout" 2>"$WORK/stderr" || CODE=$?
+[ "$CODE" -eq 1 ] || fail "--settings without the dialog module: exit code $CODE, not 1"
+[ "$(wc -l <"$WORK/stderr")" -eq 1 ] && grep -q "^tavscr: the dialogs are not installed" "$WORK/stderr" ||
+    fail "--settings without the dialog module: stderr is '$(cat "$WORK/stderr")'"
+
 # A user with no runtime folder and no home folder: no lock anywhere, which the saver says and runs on.
 nobody_home=$(getent passwd 65534 | cut -d: -f6)
 if [ "$(id -u)" -eq 0 ] && [ ! -e "$nobody_home" ] && [ ! -e /run/user/65534 ]; then

@@ -15,7 +15,6 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 PROGRAM="$WORK/tavscr"
 copy_program "$1" "$PROGRAM"
 cp "$(dirname "$1")/tavscr.hlp" "$WORK/" 2>/dev/null || true
-cp "$(dirname "$1")/tavscr-dialogs.so" "$WORK/"  # a portable copy: the dialogs' module beside the program
 
 # -noreset: a moment without clients must not restart the server under the next one.
 reset_option=(-noreset)
