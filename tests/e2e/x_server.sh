@@ -14,7 +14,10 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 PROGRAM="$WORK/tavscr"
 cp "$1" "$PROGRAM"
 cp "$(dirname "$1")/tavscr.hlp" "$WORK/" 2>/dev/null || true
-cp "$(dirname "$1")/tavscr-dialogs.so" "$WORK/"  # a portable copy: the dialogs' module beside the program
+# A portable copy: the dialogs' module beside the program, taken from beside it or from an install's place.
+for module in "$(dirname "$1")/tavscr-dialogs.so" "$(dirname "$1")/../tavscr/tavscr-dialogs.so"; do
+    [ ! -e "$module" ] || { cp "$module" "$WORK/"; break; }
+done
 
 # -noreset: a moment without clients must not restart the server under the next one.
 reset_option=(-noreset)
