@@ -10,7 +10,7 @@
 
 #include "qt/twips_scale.h"
 #include "ui/saver/program_icon.h"
-#include "x11/lost_window_watch.h"
+#include "qt/lost_window_watch.h"
 
 namespace tavscr {
 
