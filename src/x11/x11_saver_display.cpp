@@ -2,8 +2,12 @@
 #include "x11/x11_saver_display.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
+#include <cstring>
 #include <span>
+#include <utility>
 
 #include "saver_rules/twips_pixels.h"
 #include "sim/tick_schedule.h"
@@ -32,8 +36,9 @@ int primary_frame_ms(const X11Monitors& monitors)
 
 }  // namespace
 
-X11SaverDisplay::X11SaverDisplay(xcb_connection_t* connection, const xcb_screen_t& screen)
-    : connection(connection),
+X11SaverDisplay::X11SaverDisplay(Connection taken, const xcb_screen_t& screen)
+    : owned_connection(std::move(taken)),
+      connection(owned_connection.get()),
       screen(screen),
       atoms(intern_atoms(connection)),
       monitors(connection, screen),
@@ -47,12 +52,6 @@ X11SaverDisplay::X11SaverDisplay(xcb_connection_t* connection, const xcb_screen_
       grab(connection),
       wake(xcb_get_file_descriptor(connection))
 {
-}
-
-X11SaverDisplay::~X11SaverDisplay()
-{
-    savers.clear();
-    xcb_disconnect(connection);
 }
 
 void X11SaverDisplay::create_windows(SaverSession& saver_session)
@@ -160,6 +159,7 @@ void X11SaverDisplay::before_wait()
         wake.wake_in(0);
 }
 
+// The connection reads without blocking whether or not the descriptor was readable.
 void X11SaverDisplay::after_wait(bool)
 {
     if (wake.ran_out() && !session->ended() && grab.try_again())
@@ -314,27 +314,33 @@ void X11SaverDisplay::release_input()
     xcb_flush(connection);
 }
 
-std::unique_ptr<X11SaverDisplay> open_x11_saver_display(std::string& error)
+std::unique_ptr<X11SaverDisplay> open_x11_saver_display(std::string& error, const char* name)
 {
+    const char* shown = name ? name : std::getenv("DISPLAY");
+    const std::string failure = std::string("cannot open display ") + (shown ? shown : "(DISPLAY is unset)");
     int screen_number = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screen_number);
-    const xcb_setup_t* setup = xcb_connection_has_error(connection) ? nullptr : xcb_get_setup(connection);
-    if (!setup || !setup_is_whole(*setup)) {
-        xcb_disconnect(connection);
-        error = "cannot connect to the X server";
+    X11SaverDisplay::Connection connection(xcb_connect(name, &screen_number), &xcb_disconnect);
+    switch (xcb_connection_has_error(connection.get())) {
+    case 0:
+        break;
+    case XCB_CONN_CLOSED_INVALID_SCREEN:
+        error = failure + " (it has no screen " + std::to_string(screen_number) + ")";
+        return nullptr;
+    default:
+        error = failure;
         return nullptr;
     }
-    auto screens = xcb_setup_roots_iterator(setup);
-    for (int i = 0; i < screen_number && screens.rem; ++i)
+    const xcb_setup_t& setup = *xcb_get_setup(connection.get());
+    if (!setup_is_whole(setup)) {
+        error = failure + " (the server's setup reply is cut short)";
+        return nullptr;
+    }
+    auto screens = xcb_setup_roots_iterator(&setup);
+    for (int i = 0; i < screen_number; ++i)
         xcb_screen_next(&screens);
-    if (!screens.rem) {
-        xcb_disconnect(connection);
-        error = "the X server has no screen " + std::to_string(screen_number);
-        return nullptr;
-    }
-    auto display = std::make_unique<X11SaverDisplay>(connection, *screens.data);
+    auto display = std::make_unique<X11SaverDisplay>(std::move(connection), *screens.data);
     if (display->fd() < 0) {
-        error = "cannot wait for the X server's events";
+        error = failure + " (no descriptor to wait on: " + std::strerror(errno) + ")";
         return nullptr;
     }
     return display;

@@ -1,6 +1,7 @@
 // The standalone saver on an X server of its own connection: a full-screen window per RandR monitor.
 #pragma once
 
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -22,9 +23,10 @@ namespace tavscr {
 // display is gone. Windows closed, destroyed, unmapped or minimised by others end the session.
 class X11SaverDisplay final : public SaverDisplay {
 public:
-    // Takes the connection, whose setup has been checked, and the screen to show on.
-    X11SaverDisplay(xcb_connection_t* connection, const xcb_screen_t& screen);
-    ~X11SaverDisplay() override;
+    using Connection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+
+    // On a connection whose setup has been checked, on one of its screens.
+    X11SaverDisplay(Connection connection, const xcb_screen_t& screen);
 
     // Bits per pixel of the root window's visual, for the refusal of palette displays.
     int root_depth() const { return screen.root_depth; }
@@ -60,6 +62,7 @@ private:
     void window_lost(xcb_window_t window);
     void state_changed(xcb_window_t window);
 
+    Connection owned_connection;  // first in, last out: every member below still sends on it
     xcb_connection_t* connection;
     const xcb_screen_t& screen;
     X11Atoms atoms;
@@ -78,8 +81,8 @@ private:
     bool monitors_changed = false;
 };
 
-// The X server that $DISPLAY names, on its own connection; none and the reason, in one line, when
-// there is none to show on.
-std::unique_ptr<X11SaverDisplay> open_x11_saver_display(std::string& error);
+// The X server named, else the one $DISPLAY names, on a connection of its own; none and the reason,
+// in one line, when there is none to show on.
+std::unique_ptr<X11SaverDisplay> open_x11_saver_display(std::string& error, const char* name = nullptr);
 
 }  // namespace tavscr

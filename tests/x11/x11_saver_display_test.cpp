@@ -255,8 +255,9 @@ TEST_F(X11SaverDisplayTest, InputEndsTheSaverOnce)
         else
             saver.loop.run_for(300);
         EXPECT_EQ(saver.session.ended(), c.ends) << c.input;
-        if (c.ends)
+        if (c.ends) {
             EXPECT_FALSE(saver.session.key()) << c.input << ": ends once";
+        }
         run("xdotool mouseup 1 mousemove 40 40");
     }
 }
@@ -475,6 +476,23 @@ TEST_F(X11SaverDisplayTest, AnUncoveredAreaShowsTheBackgroundAgain)
     wait_for_expose(probe.connection);
     xcb_destroy_window(probe.connection, cover);
     EXPECT_TRUE(saver.loop.run_until(all_green)) << "the cover's white stayed";
+}
+
+TEST(OpenX11SaverDisplay, SaysInOneLineWhyThereIsNone)
+{
+    const std::string here = std::getenv("DISPLAY");
+    const struct {
+        std::string name;
+        std::string error;
+    } cases[] = {
+        {":4711", "cannot open display :4711"},
+        {here + ".7", "cannot open display " + here + ".7 (it has no screen 7)"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(open_x11_saver_display(error, c.name.c_str()), nullptr) << c.name;
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 // 0xRRGGBB, as a 24-bit TrueColor screen keeps a pixel.
