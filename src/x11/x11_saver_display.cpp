@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <span>
@@ -18,8 +17,6 @@
 namespace tavscr {
 
 namespace {
-
-bool is_wheel(xcb_button_t button) { return button >= 4 && button <= 7; }  // up, down, left, right
 
 double twips_at_logical_dpi(xcb_connection_t* connection, const xcb_screen_t& screen)
 {
@@ -49,6 +46,7 @@ X11SaverDisplay::X11SaverDisplay(Connection taken, const xcb_screen_t& screen)
                     for (const auto& saver : savers)
                         saver->set_cursor(cursor);
                 }),
+      input(savers, twips),
       grab(connection),
       wake(xcb_get_file_descriptor(connection))
 {
@@ -183,21 +181,9 @@ void X11SaverDisplay::after_wait(bool)
 
 void X11SaverDisplay::handle(const xcb_generic_event_t& event)
 {
+    if (input.handle(event, *session))
+        return;
     switch (event.response_type & 0x7f) {
-    case XCB_KEY_PRESS:
-        session->key();
-        break;
-    case XCB_BUTTON_PRESS:
-        button_pressed(reinterpret_cast<const xcb_button_press_event_t&>(event));
-        break;
-    case XCB_BUTTON_RELEASE:
-        button_released(reinterpret_cast<const xcb_button_release_event_t&>(event));
-        break;
-    case XCB_MOTION_NOTIFY: {
-        const auto& motion = reinterpret_cast<const xcb_motion_notify_event_t&>(event);
-        moved(motion.root_x, motion.root_y);
-        break;
-    }
     case XCB_EXPOSE: {
         const auto& expose = reinterpret_cast<const xcb_expose_event_t&>(event);
         if (X11SaverWindow* saver = find(expose.window))
@@ -238,46 +224,6 @@ void X11SaverDisplay::handle(const xcb_generic_event_t& event)
         monitors_changed = monitors_changed || monitors.is_change(event);
         break;
     }
-}
-
-void X11SaverDisplay::button_pressed(const xcb_button_press_event_t& event)
-{
-    if (is_wheel(event.detail)) {
-        session->wheel();
-        return;
-    }
-    if (const X11SaverWindow* saver = find(event.event)) {
-        pressed = saver->output();
-        session->button_pressed(saver->output());
-    }
-}
-
-void X11SaverDisplay::button_released(const xcb_button_release_event_t& event)
-{
-    if (is_wheel(event.detail))
-        return;
-    // Under the grab the release comes wherever the pointer is; one away from every saver window is
-    // no click, and one over another monitor's window belongs to the press.
-    const bool over_saver = std::ranges::any_of(savers, [&](const std::unique_ptr<X11SaverWindow>& saver) {
-        return saver->geometry().contains(event.root_x, event.root_y);
-    });
-    if (over_saver && pressed)
-        session->button_released(*pressed);
-    pressed.reset();
-}
-
-void X11SaverDisplay::moved(std::int16_t root_x, std::int16_t root_y)
-{
-    // Positions count from the top left of all monitors together.
-    int left = INT_MAX;
-    int top = INT_MAX;
-    for (const auto& saver : savers) {
-        left = std::min(left, saver->geometry().x);
-        top = std::min(top, saver->geometry().y);
-    }
-    if (savers.empty())
-        return;
-    session->moved((root_x - left) * twips, (root_y - top) * twips);
 }
 
 void X11SaverDisplay::window_lost(xcb_window_t window)

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 #include <xcb/xcb.h>
@@ -15,6 +14,7 @@
 #include "x11/x11_input_grab.h"
 #include "x11/x11_invisible_cursor.h"
 #include "x11/x11_monitors.h"
+#include "x11/x11_saver_input.h"
 #include "x11/x11_saver_window.h"
 
 namespace tavscr {
@@ -56,9 +56,6 @@ private:
     void follow_monitors();
     void grab_input();
     void handle(const xcb_generic_event_t& event);
-    void button_pressed(const xcb_button_press_event_t& event);
-    void button_released(const xcb_button_release_event_t& event);
-    void moved(std::int16_t root_x, std::int16_t root_y);
     void window_lost(xcb_window_t window);
     void state_changed(xcb_window_t window);
 
@@ -72,10 +69,10 @@ private:
     SaverSession* session = nullptr;
     std::vector<std::unique_ptr<X11SaverWindow>> savers;  // before the cursor, which applies to them to the last
     X11InvisibleCursor invisible;
+    X11SaverInput input;
     X11InputGrab grab;
     TimedDescriptor wake;  // the connection, and the next try of the grabs or events already read
     std::deque<Event> waiting;  // read by the connection between two waits
-    std::optional<OutputId> pressed;  // the output a button went down on, which its release belongs to
     OutputId next_id = 0;
     bool shown = false;
     bool monitors_changed = false;
