@@ -385,6 +385,38 @@ TEST_F(X11SaverDisplayTest, MonitorsThatComeGoOrChangeWhileItRunsGetLoseOrResize
     EXPECT_FALSE(saver.session.ended());
 }
 
+// The server's own monitor goes with its output turned off; xrandr then fails to shrink the screen,
+// which is of no matter here.
+struct OutputTurnedOff {
+    OutputTurnedOff() { std::system("xrandr --output screen --off 2>/dev/null"); }
+    ~OutputTurnedOff() { std::system("xrandr --output screen --auto 2>/dev/null"); }
+};
+
+TEST_F(X11SaverDisplayTest, WithNoMonitorAtAllTheWindowsWaitForTheNext)
+{
+    Monitors monitors({});
+    monitors.add("L", left_half);
+    Saver saver;
+    ASSERT_TRUE(saver.display) << saver.error;
+    saver.start(probe);
+    ASSERT_EQ(saver.display->windows().size(), 2u) << "L's and the server's own";
+    const xcb_window_t left = saver.window(0);
+    {
+        const OutputTurnedOff off;
+        ASSERT_TRUE(saver.loop.run_until([&] { return saver.display->windows().size() == 1; }));
+        run("xrandr --delmonitor L >/dev/null");
+        saver.loop.run_for(200);
+        ASSERT_EQ(saver.display->windows().size(), 1u);
+        EXPECT_EQ(saver.window(0), left) << "the last window stays while no monitor is there";
+        EXPECT_TRUE(probe.viewable(left));
+        EXPECT_EQ(saver.session.worlds().size(), 1u);
+    }
+    EXPECT_TRUE(saver.loop.run_until([&] { return !probe.exists(left); })) << "the next monitor has a window of its own";
+    ASSERT_EQ(saver.display->windows().size(), 1u);
+    EXPECT_EQ(probe.geometry(saver.window(0)), (PixelRect{0, 0, screen_size.width, screen_size.height}));
+    EXPECT_FALSE(saver.session.ended());
+}
+
 TEST_F(X11SaverDisplayTest, GrabsAreTriedAgainWhileAnotherClientHoldsTheKeyboardAndGivenBack)
 {
     ASSERT_TRUE(probe.grab_keyboard());
