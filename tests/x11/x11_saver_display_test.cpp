@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 #include <xcb/xcb.h>
@@ -152,12 +153,22 @@ public:
     }
 };
 
+// The test's X server, or the test fails with the reason.
+std::unique_ptr<X11SaverDisplay> opened_display()
+{
+    std::string error;
+    auto display = open_x11_saver_display(error);
+    if (!display)
+        throw std::runtime_error(error);
+    return display;
+}
+
 // The saver as the program runs it: its display, a session on it, and the loop between them.
 struct Saver {
     explicit Saver(Settings settings = {})
         : random(testing::seeded_random()),
-          display(open_x11_saver_display(error)),
-          session(settings, random, display ? display->frame_ms() : 16, display ? &display->cursor() : nullptr),
+          display(opened_display()),
+          session(settings, random, display->frame_ms(), &display->cursor()),
           loop(*display, session)
     {
     }
@@ -180,7 +191,6 @@ struct Saver {
     xcb_window_t window(std::size_t i) const { return display->windows().at(i)->window(); }
 
     ClockMixedRandom random;
-    std::string error;
     std::unique_ptr<X11SaverDisplay> display;
     SaverSession session;
     SaverDisplayLoop loop;
@@ -201,7 +211,6 @@ TEST_F(X11SaverDisplayTest, OneHiddenFullScreenWindowPerMonitorUntilItShows)
 {
     const Monitors monitors({{"L", left_half}, {"R", right_half}});
     Saver saver;
-    ASSERT_TRUE(saver.display) << saver.error;
     saver.display->create_windows(saver.session);
 
     ASSERT_EQ(saver.display->windows().size(), 2u);
@@ -247,8 +256,7 @@ TEST_F(X11SaverDisplayTest, InputEndsTheSaverOnce)
     const Monitors monitors({{"L", left_half}, {"R", right_half}});
     for (const auto& c : cases) {
         Saver saver;
-        ASSERT_TRUE(saver.display) << saver.error;
-        saver.start(probe);
+            saver.start(probe);
         run(std::string("xdotool ") + c.input);
         if (c.ends)
             EXPECT_TRUE(saver.loop.run_until([&] { return saver.session.ended(); })) << c.input;
@@ -275,8 +283,7 @@ TEST_F(X11SaverDisplayTest, AReleaseCountsOverAnySaverWindowButNotAwayFromThemAl
     for (const auto& c : cases) {
         const Monitors monitors(c.monitors);
         Saver saver;
-        ASSERT_TRUE(saver.display) << saver.error;
-        saver.start(probe);
+            saver.start(probe);
         run("xdotool mousedown 1");
         saver.loop.run_for(100);
         run("xdotool mousemove 250 100 mouseup 1");  // the movement is the first: only remembered
@@ -315,8 +322,7 @@ TEST_F(X11SaverDisplayTest, AWindowLostToAnotherClientEndsTheSaver)
     const Monitors monitors({{"L", left_half}, {"R", right_half}});
     for (const auto& c : cases) {
         Saver saver;
-        ASSERT_TRUE(saver.display) << saver.error;
-        saver.start(probe);
+            saver.start(probe);
         saver.loop.run_for(100);
         EXPECT_FALSE(saver.session.ended()) << c.how << ": the saver's own unmaps and properties count for nothing";
         c.lose(probe, saver.window(1));
@@ -328,7 +334,6 @@ TEST_F(X11SaverDisplayTest, AWindowLostToAnotherClientEndsTheSaver)
 TEST_F(X11SaverDisplayTest, AWindowDestroyedBeforeItShowsEndsTheSaverAndNothingShows)
 {
     Saver saver;
-    ASSERT_TRUE(saver.display) << saver.error;
     saver.display->create_windows(saver.session);
     xcb_destroy_window(probe.connection, saver.window(0));
     sync_with_server(probe.connection);
@@ -343,7 +348,6 @@ TEST_F(X11SaverDisplayTest, MonitorsThatComeGoOrChangeWhileItRunsGetLoseOrResize
 {
     Monitors monitors({{"L", left_half}, {"R", right_half}});
     Saver saver;
-    ASSERT_TRUE(saver.display) << saver.error;
     saver.start(probe);
     for (World* world : saver.session.worlds())
         world->cur_n = 7;
@@ -397,7 +401,6 @@ TEST_F(X11SaverDisplayTest, WithNoMonitorAtAllTheWindowsWaitForTheNext)
     Monitors monitors({});
     monitors.add("L", left_half);
     Saver saver;
-    ASSERT_TRUE(saver.display) << saver.error;
     saver.start(probe);
     ASSERT_EQ(saver.display->windows().size(), 2u) << "L's and the server's own";
     const xcb_window_t left = saver.window(0);
@@ -421,7 +424,6 @@ TEST_F(X11SaverDisplayTest, GrabsAreTriedAgainWhileAnotherClientHoldsTheKeyboard
 {
     ASSERT_TRUE(probe.grab_keyboard());
     Saver saver;
-    ASSERT_TRUE(saver.display) << saver.error;
     saver.start(probe);
     saver.loop.run_for(150);
     EXPECT_TRUE(saver.display->input_grab().holds_pointer());
@@ -452,7 +454,6 @@ TEST_F(X11SaverDisplayTest, ThePointerIsInvisibleOverTheWindowsWhileTheCountIsBe
     const Monitors monitors({{"L", left_half}, {"R", right_half}});
     ASSERT_GT(visible_pointer_pixels(), 0) << "over the bare screen";
     Saver saver;
-    ASSERT_TRUE(saver.display) << saver.error;
     hide_pointer(saver.display->cursor());  // before the windows, as start-up does
     saver.start(probe);
     for (const char* at : {"40 40", "250 100"}) {
@@ -473,7 +474,6 @@ TEST_F(X11SaverDisplayTest, MovementsAreInTwipsAtTheResolutionOfXftDpi)
     Saver saver;
     xcb_delete_property(probe.connection, probe.screen.root, XCB_ATOM_RESOURCE_MANAGER);
     sync_with_server(probe.connection);
-    ASSERT_TRUE(saver.display) << saver.error;
     EXPECT_EQ(saver.display->twips_per_pixel(), 7.5);
     saver.start(probe);
     EXPECT_EQ(saver.display->windows()[0]->surface().inner_width(), screen_size.width * 7.5);
@@ -486,7 +486,6 @@ TEST_F(X11SaverDisplayTest, AnUncoveredAreaShowsTheBackgroundAgain)
     still.timer_int = 0;
     still.back_color_g = 256;
     Saver saver(still);
-    ASSERT_TRUE(saver.display) << saver.error;
     saver.start(probe);
     const xcb_window_t window = saver.window(0);
     const auto all_green = [&] {
@@ -560,7 +559,6 @@ TEST_P(X11SaverScreenTest, EveryPixelIsWhatTheTicksDrewInOrder)
     Probe probe;
     const Settings settings = testing::full_load(GetParam());
     Saver saver(settings);
-    ASSERT_TRUE(saver.display) << saver.error;
     saver.start(probe);
     ASSERT_TRUE(saver.loop.run_until([&] { return saver.loop.ticks >= 1500; }, 60000));
     // No more ticks; the server has handled everything drawn well before the picture is read.
