@@ -12,7 +12,7 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "saver_display_loop.h"
+#include "session/saver_display_loop.h"
 #include "saver_rules/pointer_count.h"
 #include "saver_rules/twips_pixels.h"
 #include "session/saver_session.h"
