@@ -19,7 +19,7 @@ test_packages=(
     xauth openbox xscreensaver xscreensaver-data-extra
     clang libclang-rt-14-dev
     sway grim wtype
-    dpkg-dev fakeroot file lintian desktop-file-utils appstream libxml2-utils groff-base
+    dpkg-dev fakeroot file lintian desktop-file-utils appstream libxml2-utils groff-base gettext
     e2fsprogs procps dbus-x11 acl attr
 )
 

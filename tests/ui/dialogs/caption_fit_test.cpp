@@ -1,0 +1,82 @@
+// The English dialog and About box: every caption in English, and within its control at the real font.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include "dialog/catalogue.h"
+#include "dialog/form2_layout.h"
+#include "form3_fixture.h"
+#include "ui/dialogs/form2.h"
+#include "ui/dialogs/layout_widgets.h"
+
+namespace tavscr {
+namespace {
+
+// What a caption needs beyond its control's rectangle, in pixels; empty when it fits.
+QString overflow(const QWidget& widget, const LayoutControl& control)
+{
+    const QFontMetrics metrics(widget.font());
+    const QString caption = from_utf8(control.caption);
+    if (const auto* button = qobject_cast<const QPushButton*>(&widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const int margins = widget.style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) +
+                            2 * widget.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
+        const int needed = metrics.horizontalAdvance(caption) + margins;
+        return needed <= widget.width() ? QString() : QStringLiteral("%1 px wide in %2").arg(needed).arg(widget.width());
+    }
+    const QRect room = qobject_cast<const QLabel*>(&widget)->contentsRect();
+    const int flags = control.wraps ? Qt::TextWordWrap : Qt::TextSingleLine;
+    const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 10000), flags, caption);
+    if (needed.width() <= room.width() && (control.wraps ? needed.height() : metrics.height()) <= room.height())
+        return {};
+    return QStringLiteral("%1x%2 px in %3x%4").arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+}
+
+void expect_captions_fit(const QWidget& window, std::span<const LayoutControl> controls)
+{
+    int measured = 0;
+    for (const LayoutControl& control : controls) {
+        if (control.caption.empty() || control.kind == ControlKind::text_field)
+            continue;
+        const auto* widget = window.findChild<QWidget*>(from_utf8(control.name));
+        ASSERT_NE(widget, nullptr) << control.name;
+        const auto* label = qobject_cast<const QLabel*>(widget);
+        const auto* button = qobject_cast<const QPushButton*>(widget);
+        ASSERT_TRUE(label || button) << control.name;
+        EXPECT_EQ(label ? label->text() : button->text(), from_utf8(control.caption)) << control.name;
+        EXPECT_EQ(overflow(*widget, control), QString()) << control.name << " \"" << control.caption << "\"";
+        ++measured;
+    }
+    EXPECT_GT(measured, 0);
+}
+
+using EnglishForm3Test = Form3Fixture;
+
+TEST_F(EnglishForm3Test, EveryCaptionIsEnglishAndFitsItsControl)
+{
+    language = Language::english;
+    Form3& form3 = open();
+    EXPECT_EQ(form3.windowTitle(), "Taborin Settings");
+    QStringList menu;
+    for (const QAction* action : form3.findChildren<QAction*>())
+        if (!action->text().isEmpty())
+            menu << action->text();
+    EXPECT_EQ(menu, QStringList({"&Help", "&About", "&Close"}));
+    expect_captions_fit(form3, form3_controls(Language::english));
+}
+
+TEST(EnglishForm2Test, EveryCaptionIsEnglishAndFitsItsControl)
+{
+    const Form2 box(Language::english);
+    EXPECT_EQ(box.windowTitle(), "About Taborin");
+    expect_captions_fit(box, form2_controls(Language::english));
+}
+
+}  // namespace
+}  // namespace tavscr
