@@ -1,4 +1,5 @@
-// The English dialog and About box: every caption in English, and within its control at the real font.
+// The dialog for a reader of English: its captions within their controls at the real font, its About
+// box, help file and messages in English.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -6,11 +7,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QMessageBox>
 #include <QStyleOptionButton>
+#include <QTextBrowser>
+#include <fstream>
 
 #include "dialog/catalogue.h"
 #include "dialog/form2_layout.h"
 #include "form3_fixture.h"
+#include "modal_watch.h"
 #include "ui/dialogs/form2.h"
 #include "ui/dialogs/layout_widgets.h"
 
@@ -69,6 +74,47 @@ TEST_F(EnglishForm3Test, EveryCaptionIsEnglishAndFitsItsControl)
             menu << action->text();
     EXPECT_EQ(menu, QStringList({"&Help", "&About", "&Close"}));
     expect_captions_fit(form3, form3_controls(Language::english));
+}
+
+TEST_F(EnglishForm3Test, ItsAboutBoxHelpAndRefusedSaveSpeakEnglish)
+{
+    language = Language::english;
+    const std::filesystem::path folder_path = folder.path().toStdU16String();
+    std::ofstream(folder_path / "tavscr.hlp") << "# 目次\n";
+    std::ofstream(folder_path / "tavscr-en.hlp") << "# Contents\n\nAbout the creatures\n";
+    std::ofstream(folder_path / "plain_file") << "not a folder";
+    ini_path = folder_path / "plain_file" / "tavscr.ini";
+    open_active();
+
+    QString about;
+    on_next_modal([&about](QWidget& box) {
+        about = box.windowTitle();
+        QTest::mouseClick(box.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    });
+    QTest::keyClick(dialog.get(), Qt::Key_A, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&about] { return !about.isEmpty(); }));
+    EXPECT_EQ(about, "About Taborin");
+    ASSERT_TRUE(QTest::qWaitFor([this] { return dialog->findChildren<Form2*>().isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+
+    QTest::keyClick(dialog.get(), Qt::Key_H, Qt::AltModifier);
+    QTextBrowser* help_window = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        help_window = dialog->findChild<QTextBrowser*>("help_window");
+        return help_window && help_window->isVisible();
+    }));
+    EXPECT_EQ(help_window->windowTitle(), "Taborin Help");
+    EXPECT_TRUE(help_window->toPlainText().contains("About the creatures")) << help_window->toPlainText().toStdString();
+
+    QString message;
+    on_next_modal([&message](QWidget& box) {
+        if (auto* message_box = qobject_cast<QMessageBox*>(&box))
+            message = message_box->windowTitle() + '|' + message_box->text();
+    });
+    QTest::mouseClick(&find<QPushButton>("Command1"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !dialog->isVisible(); }));
+    EXPECT_TRUE(message.startsWith("Taborin Settings|The settings could not be saved.")) << message.toStdString();
+    EXPECT_TRUE(message.contains("Reason: A file has the name of the folder to save in")) << message.toStdString();
 }
 
 TEST(EnglishForm2Test, EveryCaptionIsEnglishAndFitsItsControl)
