@@ -11,7 +11,7 @@ build_packages=(
 )
 windows_packages=(
     cmake g++-mingw-w64-x86-64-posix googletest wine wine64 nsis fonts-noto-cjk
-    xvfb xdotool x11-utils imagemagick icoutils x11-xserver-utils g++ libxfixes-dev
+    xvfb xdotool x11-utils imagemagick icoutils x11-xserver-utils g++ libxfixes-dev locales
 )
 test_packages=(
     "${windows_packages[@]}"

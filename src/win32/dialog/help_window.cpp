@@ -20,7 +20,8 @@ std::wstring help_text(const std::filesystem::path& help_path, Language language
 {
     const RegularFile file = read_regular_file(help_path, max_help_bytes);
     const std::string reason = file.status == RegularFile::Status::failed ? file.reason() : std::string();
-    return with_crlf(wide_from_utf8(help_content(help_read(file.status), file.bytes, utf8_of(help_path), language, reason).text));
+    const HelpContent help = help_content(help_read(file.status), file.bytes, utf8_of(help_path), language, reason);
+    return with_crlf(wide_from_utf8(help.text));
 }
 
 ScreenBox box_of(const RECT& rect)
@@ -65,7 +66,8 @@ void HelpWindow::create(HWND owner, Language language)
     RegisterClassExW(&window_class);  // fails harmlessly once it is registered
 
     const RECT at = frame_beside(owner);
-    window = CreateWindowExW(0, class_name, wide_from_utf8(translated(help_window_title, language)).c_str(), window_style, at.left, at.top,
+    const std::wstring title = wide_from_utf8(translated(help_window_title, language));
+    window = CreateWindowExW(0, class_name, title.c_str(), window_style, at.left, at.top,
                              at.right - at.left, at.bottom - at.top, owner, nullptr, instance, nullptr);
     text = CreateWindowExW(0, L"EDIT", L"",
                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0, 0,

@@ -33,14 +33,20 @@ QString overflow(const QWidget& widget, const LayoutControl& control)
         const int margins = widget.style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button) +
                             2 * widget.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, button);
         const int needed = metrics.horizontalAdvance(caption) + margins;
-        return needed <= widget.width() ? QString() : QStringLiteral("%1 px wide in %2").arg(needed).arg(widget.width());
+        if (needed <= widget.width())
+            return {};
+        return QStringLiteral("%1 px wide in %2").arg(needed).arg(widget.width());
     }
     const QRect room = qobject_cast<const QLabel*>(&widget)->contentsRect();
     const int flags = control.wraps ? Qt::TextWordWrap : Qt::TextSingleLine;
     const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 10000), flags, caption);
     if (needed.width() <= room.width() && (control.wraps ? needed.height() : metrics.height()) <= room.height())
         return {};
-    return QStringLiteral("%1x%2 px in %3x%4").arg(needed.width()).arg(needed.height()).arg(room.width()).arg(room.height());
+    return QStringLiteral("%1x%2 px in %3x%4")
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
 }
 
 void expect_captions_fit(const QWidget& window, std::span<const LayoutControl> controls)

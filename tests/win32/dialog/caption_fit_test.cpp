@@ -26,8 +26,14 @@ std::string overflow(HDC dc, const LayoutControl& control)
     // A push button draws its caption inside its raised edge and the focus rectangle within it.
     const int margins = control.kind == ControlKind::push_button ? 4 * GetSystemMetrics(SM_CXEDGE) : 0;
     RECT needed{0, 0, width - margins, 0};
-    const UINT wrapping = control.wraps ? DT_WORDBREAK : DT_SINGLELINE;
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &needed, DT_CALCRECT | DT_NOPREFIX | wrapping);
+    if (control.wraps) {
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &needed,
+                  DT_CALCRECT | DT_NOPREFIX | DT_WORDBREAK);
+    } else {
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+        needed = {0, 0, extent.cx, extent.cy};
+    }
     // One line is as high as the font, whichever the language: FixedSys's is taller than its label
     // in Japanese too. Lines that wrap must fit in the height.
     if (needed.right + margins <= width && (!control.wraps || needed.bottom <= height))
