@@ -33,7 +33,7 @@ public:
 
     void label(const CaptionedLabel& label, TwipsRect rect, std::string_view parent = {})
     {
-        add({.name = label.name, .kind = ControlKind::label, .rect = rect, .caption = std::string(translated(label.caption, language)),
+        add({.name = label.name, .kind = ControlKind::label, .rect = rect, .caption = caption(label.caption),
              .parent = parent});
     }
 
