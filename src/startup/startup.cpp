@@ -10,6 +10,7 @@
 
 #include "qt/instance_lock.h"
 #include "qt/termination.h"
+#include "qt/user_language.h"
 #include "start_order/saver_start.h"
 #include "ui/dialog_module/display_depth.h"
 #include "startup/host_run.h"
@@ -30,7 +31,7 @@ namespace {
 bool show_settings_dialog(Program& program, SaverWindows* windows, Termination& termination)
 {
     Form3 dialog({windows ? windows->session().settings() : program.settings, program.paths.ini_path,
-                  program.paths.help_path, program.help});
+                  program.paths.help_path, program.help, user_language()});
     if (windows) {
         QObject::connect(&dialog, &Form3::timer_int_changed, windows, &SaverWindows::restart_timer);
         QObject::connect(&dialog, &Form3::max_n_changed, windows, [windows] { windows->session().max_n_changed(); });
