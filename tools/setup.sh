@@ -6,12 +6,12 @@ set -euo pipefail
 
 build_packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-base-private-dev libxcb1-dev libwayland-dev wayland-protocols libattr1-dev
+    qt6-base-dev qt6-base-private-dev libxcb1-dev libxcb-randr0-dev libwayland-dev wayland-protocols libattr1-dev
     qt6-wayland fonts-noto-cjk
 )
 windows_packages=(
     cmake g++-mingw-w64-x86-64-posix googletest wine wine64 nsis fonts-noto-cjk
-    xvfb xdotool x11-utils imagemagick icoutils x11-xserver-utils g++ libxfixes-dev
+    xvfb xdotool x11-utils imagemagick icoutils x11-xserver-utils g++ libxfixes-dev locales
 )
 test_packages=(
     "${windows_packages[@]}"
@@ -19,7 +19,7 @@ test_packages=(
     xauth openbox xscreensaver xscreensaver-data-extra
     clang libclang-rt-14-dev
     sway grim wtype
-    dpkg-dev fakeroot file lintian desktop-file-utils appstream libxml2-utils groff-base
+    dpkg-dev fakeroot file lintian desktop-file-utils appstream libxml2-utils groff-base gettext
     e2fsprogs procps dbus-x11 acl attr
     at-spi2-core python3-pyatspi
 )

@@ -17,6 +17,7 @@ Section
     SetOutPath "$INSTDIR"
     File "${STAGE}\tavscr.scr"
     File "${STAGE}\tavscr.hlp"
+    File "${STAGE}\tavscr-en.hlp"
     File "/oname=uninstall.exe" "${UNINSTALLER}"
 
     !insertmacro saver_path $0

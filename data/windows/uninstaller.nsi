@@ -34,6 +34,7 @@ Section Uninstall
 
     Delete "$INSTDIR\tavscr.scr"
     Delete "$INSTDIR\tavscr.hlp"
+    Delete "$INSTDIR\tavscr-en.hlp"
     Delete "$INSTDIR\uninstall.exe"
     ; Not /r: a tavscr.ini saved here, or anything else the user put here, keeps the folder.
     RMDir "$INSTDIR"

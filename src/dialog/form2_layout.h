@@ -3,13 +3,14 @@
 
 #include <span>
 
+#include "dialog/language.h"
 #include "dialog/layout_control.h"
 
 namespace tavscr {
 
 inline constexpr WindowLayout form2_window{"Form2", "ヴァージョン情報", 4155, 2805, 1530, 2700, std::nullopt};
 
-// Command1 closes the box and is the only control that takes the focus.
-std::span<const LayoutControl> form2_controls();
+// Command1 closes the box and is the only control that takes the focus. Captioned in the language given.
+std::span<const LayoutControl> form2_controls(Language language = Language::japanese);
 
 }  // namespace tavscr

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog/catalogue.h"
 #include "dialog/form3_rows.h"
 
 namespace tavscr {
@@ -28,9 +29,11 @@ constexpr std::string_view frame = "Frame1";
 
 class Table {
 public:
+    explicit Table(Language language) : language(language) {}
+
     void label(const CaptionedLabel& label, TwipsRect rect, std::string_view parent = {})
     {
-        add({.name = label.name, .kind = ControlKind::label, .rect = rect, .caption = std::string(label.caption),
+        add({.name = label.name, .kind = ControlKind::label, .rect = rect, .caption = caption(label.caption),
              .parent = parent});
     }
 
@@ -72,12 +75,17 @@ public:
 
     void add(LayoutControl control) { controls.push_back(std::move(control)); }
 
+    std::string caption(std::string_view japanese) const { return std::string(translated(japanese, language)); }
+
     std::vector<LayoutControl> controls;
+
+private:
+    Language language;
 };
 
-std::vector<LayoutControl> lay_out()
+std::vector<LayoutControl> lay_out(Language language)
 {
-    Table table;
+    Table table(language);
     for (const NumericRow& row : numeric_rows)
         table.numeric_row(row);
 
@@ -92,16 +100,17 @@ std::vector<LayoutControl> lay_out()
     table.colour_group(background_colour, frame);
 
     table.add({.name = "Command1", .kind = ControlKind::push_button, .rect = {5400, 4560, 2295, 615},
-               .caption = "動作環境の設定", .face = Face::system, .points = 9.75, .is_default = true});
+               .caption = table.caption("動作環境の設定"), .face = Face::system, .points = 9.75, .is_default = true});
     return std::move(table.controls);
 }
 
 }  // namespace
 
-std::span<const LayoutControl> form3_controls()
+std::span<const LayoutControl> form3_controls(Language language)
 {
-    static const std::vector<LayoutControl> controls = lay_out();
-    return controls;
+    static const std::vector<LayoutControl> japanese = lay_out(Language::japanese);
+    static const std::vector<LayoutControl> english = lay_out(Language::english);
+    return language == Language::japanese ? japanese : english;
 }
 
 std::size_t form3_index(std::string_view name)

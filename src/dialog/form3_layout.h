@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "dialog/language.h"
 #include "dialog/layout_control.h"
 
 namespace tavscr {
@@ -33,8 +34,9 @@ inline constexpr std::array<std::string_view, 21> form3_tab_order{
     "HScroll8", "HScroll9", "HScroll10", "Check1",   "Text5",  "HScroll11", "Option3",
 };
 
-// Every control as it stands before the settings load, parents before their children.
-std::span<const LayoutControl> form3_controls();
+// Every control as it stands before the settings load, parents before their children, captioned
+// in the language given; the tables of both languages differ only in their captions.
+std::span<const LayoutControl> form3_controls(Language language = Language::japanese);
 
 // The position of the control named in form3_controls(); the name must be one of them.
 std::size_t form3_index(std::string_view name);

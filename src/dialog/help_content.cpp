@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "dialog/catalogue.h"
 #include "dialog/placeholders.h"
 
 namespace tavscr {
@@ -53,32 +54,38 @@ bool has_control_characters(std::string_view text)
     });
 }
 
-HelpContent message(std::string_view text, std::string_view path_shown, std::string_view reason = {})
-{
-    return {HelpContent::Form::plain, fill_placeholders(text, {path_shown, reason})};
-}
-
 }  // namespace
 
-HelpContent help_content(HelpRead read, std::string_view bytes, std::string_view path_shown,
+std::filesystem::path help_file_in(const std::filesystem::path& help_path, Language language)
+{
+    if (language == Language::japanese || help_path.empty())
+        return help_path;
+    return std::filesystem::path(help_path).replace_filename("tavscr-en.hlp");
+}
+
+HelpContent help_content(HelpRead read, std::string_view bytes, std::string_view path_shown, Language language,
                          std::string_view reason)
 {
+    const auto message = [&](std::string_view japanese) {
+        return HelpContent{HelpContent::Form::plain,
+                           fill_placeholders(translated(japanese, language), {path_shown, reason})};
+    };
     switch (read) {
     case HelpRead::read:
         break;
     case HelpRead::missing:
-        return message("ヘルプファイル %1 が見つかりません。", path_shown);
+        return message("ヘルプファイル %1 が見つかりません。");
     case HelpRead::not_regular:
-        return message("ヘルプファイル %1 は通常のファイルではないため、開きません。", path_shown);
+        return message("ヘルプファイル %1 は通常のファイルではないため、開きません。");
     case HelpRead::too_large:
-        return message("ヘルプファイル %1 は大きすぎるため表示できません（256 KiB まで）。", path_shown);
+        return message("ヘルプファイル %1 は大きすぎるため表示できません（256 KiB まで）。");
     case HelpRead::failed:
-        return message("ヘルプファイル %1 を開けません。\n%2", path_shown, reason);
+        return message("ヘルプファイル %1 を開けません。\n%2");
     }
     if (!valid_utf8(bytes))
-        return message("ヘルプファイル %1 は UTF-8 のテキストではないため表示できません。", path_shown);
+        return message("ヘルプファイル %1 は UTF-8 のテキストではないため表示できません。");
     if (has_control_characters(bytes))
-        return message("ヘルプファイル %1 には文字でないバイトが含まれているため表示できません。", path_shown);
+        return message("ヘルプファイル %1 には文字でないバイトが含まれているため表示できません。");
     const HelpContent::Form form =
         bytes.size() <= max_markdown_bytes ? HelpContent::Form::markdown : HelpContent::Form::plain;
     if (bytes.starts_with(byte_order_mark))

@@ -2,12 +2,18 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "dialog/language.h"
+
 namespace tavscr {
 
-inline constexpr std::string_view help_window_title = "タボリンのヘルプ";
+inline constexpr std::string_view help_window_title = "タボリンのヘルプ";  // translated as shown
+
+// The help file in the language given, beside the Japanese one that help_path names; none without it.
+std::filesystem::path help_file_in(const std::filesystem::path& help_path, Language language);
 
 // The help is a few kilobytes. Larger files are refused, and above the second limit the text is
 // shown without formatting, since Markdown pieces cost time in proportion to their paragraph.
@@ -42,10 +48,11 @@ struct HelpContent {
     std::string text;  // UTF-8, without a byte order mark
 };
 
-// path_shown: the file as the platform spells paths; reason: why reading failed.
+// path_shown: the file as the platform spells paths; reason: why reading failed, in the system's words.
+// The messages are in the language given.
 // Only valid UTF-8 text without control characters other than line ends and tabs is shown:
 // no help has them, and they make text layout very slow.
-HelpContent help_content(HelpRead read, std::string_view bytes, std::string_view path_shown,
+HelpContent help_content(HelpRead read, std::string_view bytes, std::string_view path_shown, Language language,
                          std::string_view reason = {});
 
 }  // namespace tavscr

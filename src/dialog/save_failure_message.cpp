@@ -1,8 +1,10 @@
-// The dialog's words for each reason a save can fail, in one table that a translation replaces whole.
+// The dialog's words for each reason a save can fail, and the message that gives one.
 #include "dialog/save_failure_message.h"
 
 #include <cstddef>
 #include <iterator>
+
+#include "dialog/catalogue.h"
 
 namespace tavscr {
 namespace {
@@ -45,10 +47,16 @@ static_assert(in_order(), "every SaveFailure needs its row, in order");
 
 }  // namespace
 
-std::string_view failure_text(SaveFailure failure)
+std::string_view save_failure_message(Language language)
+{
+    return translated("動作環境を保存できませんでした。\n\nファイル: %1\n理由: %2\n\n変更した設定は今回の動作にだけ使われます。",
+                      language);
+}
+
+std::string_view failure_text(SaveFailure failure, Language language)
 {
     const auto row = static_cast<std::size_t>(failure);
-    return reasons[row < std::size(reasons) ? row : std::size(reasons) - 1].text;
+    return translated(reasons[row < std::size(reasons) ? row : std::size(reasons) - 1].text, language);
 }
 
 }  // namespace tavscr

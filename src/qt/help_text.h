@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "dialog/language.h"
+
 namespace tavscr {
 
 struct HelpText {
@@ -11,7 +13,8 @@ struct HelpText {
     QString text;
 };
 
-// By the help window's rules (dialog/help_content.h): a small file is formatted as Markdown.
-HelpText read_help_text(const QString& help_path);
+// By the help window's rules (dialog/help_content.h): a small file is formatted as Markdown; the
+// messages instead are in the language given.
+HelpText read_help_text(const QString& help_path, Language language);
 
 }  // namespace tavscr

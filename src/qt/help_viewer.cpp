@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 #include <QWindow>
 
+#include "dialog/catalogue.h"
 #include "dialog/help_content.h"
 #include "dialog/help_placement.h"
 #include "qt/help_text.h"
@@ -38,7 +39,7 @@ void place_beside(QWidget& window, const QWidget& owner)
     window.move(place.frame_left, place.frame_top);
 }
 
-QTextBrowser* create_window(QWidget* owner)
+QTextBrowser* create_window(QWidget* owner, Language language)
 {
     // A window of the owner's, not a child inside it: a modal owner does not block it, and it
     // goes when the owner goes.
@@ -46,17 +47,17 @@ QTextBrowser* create_window(QWidget* owner)
     window->setWindowFlags(Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(QStringLiteral("help_window"));
-    window->setWindowTitle(
-        QString::fromUtf8(help_window_title.data(), static_cast<qsizetype>(help_window_title.size())));
+    const std::string_view title = translated(help_window_title, language);
+    window->setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
     window->resize(preferred_size.boundedTo(window->screen()->availableSize()));
     if (owner)
         place_beside(*window, *owner->window());
     return window;
 }
 
-void show_contents(QTextBrowser& window, const QString& help_path)
+void show_contents(QTextBrowser& window, const QString& help_path, Language language)
 {
-    const HelpText help = read_help_text(help_path);
+    const HelpText help = read_help_text(help_path, language);
     if (help.form == HelpText::Form::markdown) {
         window.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         window.setMarkdown(help.text);
@@ -85,7 +86,7 @@ HelpViewer::~HelpViewer()
     delete window;
 }
 
-void HelpViewer::win_help(QWidget* owner, const QString& help_path, Command command)
+void HelpViewer::win_help(QWidget* owner, const QString& help_path, Command command, Language language)
 {
     switch (command) {
     case Command::quit:
@@ -95,8 +96,8 @@ void HelpViewer::win_help(QWidget* owner, const QString& help_path, Command comm
         return;
     case Command::index:
         if (!window)
-            window = create_window(owner);
-        show_contents(*window, help_path);
+            window = create_window(owner, language);
+        show_contents(*window, help_path, language);
         bring_back(*window);
         window->show();
         window->raise();

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "dialog/language.h"
+
 class QWidget;
 class QTextBrowser;
 
@@ -18,8 +20,9 @@ public:
     HelpViewer& operator=(const HelpViewer&) = delete;
     ~HelpViewer();
 
-    // index opens (or raises) the window at the file's contents; quit closes it.
-    void win_help(QWidget* owner, const QString& help_path, Command command);
+    // index opens (or raises) the window at the file's contents, titled and with messages in the
+    // language given; quit closes it.
+    void win_help(QWidget* owner, const QString& help_path, Command command, Language language = Language::japanese);
 
 private:
     QPointer<QTextBrowser> window;

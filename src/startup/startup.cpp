@@ -12,6 +12,7 @@
 #include "posix/instance_lock.h"
 #include "qt/file_path.h"
 #include "qt/termination.h"
+#include "qt/user_language.h"
 #include "start_order/saver_start.h"
 #include "startup/display_depth.h"
 #include "startup/program.h"
@@ -32,7 +33,7 @@ namespace {
 bool show_settings_dialog(Program& program, SaverWindows* windows, Termination& termination)
 {
     Form3 dialog({windows ? windows->session().settings() : program.settings, program.paths.ini_path,
-                  to_qstring(program.paths.help_path), program.help});
+                  to_qstring(program.paths.help_path), program.help, user_language()});
     if (windows) {
         QObject::connect(&dialog, &Form3::timer_int_changed, windows, &SaverWindows::restart_timer);
         QObject::connect(&dialog, &Form3::max_n_changed, windows, [windows] { windows->session().max_n_changed(); });

@@ -30,7 +30,7 @@ TEST(HelpContent, OnlyValidUtf8WithoutControlCharactersIsShown)
         {"an escape", "a\x1b[0m", false},
     };
     for (const auto& c : cases) {
-        const HelpContent help = help_content(HelpRead::read, c.bytes, "C:\\tavscr.hlp");
+        const HelpContent help = help_content(HelpRead::read, c.bytes, "C:\\tavscr.hlp", Language::japanese);
         EXPECT_EQ(help.text == c.bytes, c.shown) << c.name;
         EXPECT_EQ(help.text.find("C:\\tavscr.hlp") != std::string::npos, !c.shown) << c.name;
     }
@@ -40,20 +40,36 @@ TEST(HelpContent, ASmallFileIsFormattedALargerOneShownPlainWithoutItsByteOrderMa
 {
     for (const std::size_t size : {max_markdown_bytes, max_markdown_bytes + 1}) {
         const std::string bytes = "\xef\xbb\xbf" + std::string(size - 3, 'a');
-        const HelpContent help = help_content(HelpRead::read, bytes, "tavscr.hlp");
+        const HelpContent help = help_content(HelpRead::read, bytes, "tavscr.hlp", Language::japanese);
         EXPECT_EQ(help.form, size <= max_markdown_bytes ? HelpContent::Form::markdown : HelpContent::Form::plain);
         EXPECT_EQ(help.text, bytes.substr(3));
     }
 }
 
-TEST(HelpContent, AFileNotReadIsNamedInAPlainMessageWithTheReason)
+TEST(HelpContent, AFileNotReadIsNamedInAPlainMessageWithTheReasonInTheUsersLanguage)
 {
-    for (const HelpRead read : {HelpRead::missing, HelpRead::not_regular, HelpRead::too_large, HelpRead::failed}) {
-        const HelpContent help = help_content(read, "", "D:\\100%2\\tavscr.hlp", "denied");
-        EXPECT_EQ(help.form, HelpContent::Form::plain);
-        EXPECT_NE(help.text.find("ヘルプファイル D:\\100%2\\tavscr.hlp "), std::string::npos) << help.text;
-        EXPECT_EQ(help.text.find("denied") != std::string::npos, read == HelpRead::failed) << help.text;
-    }
+    const struct {
+        Language language;
+        std::string_view named;
+    } languages[] = {
+        {Language::japanese, "ヘルプファイル D:\\100%2\\tavscr.hlp "},
+        {Language::english, "The help file D:\\100%2\\tavscr.hlp "},
+    };
+    for (const auto& [language, named] : languages)
+        for (const HelpRead read : {HelpRead::missing, HelpRead::not_regular, HelpRead::too_large, HelpRead::failed}) {
+            const HelpContent help = help_content(read, "", "D:\\100%2\\tavscr.hlp", language, "denied");
+            EXPECT_EQ(help.form, HelpContent::Form::plain);
+            EXPECT_NE(help.text.find(named), std::string::npos) << help.text;
+            EXPECT_EQ(help.text.find("denied") != std::string::npos, read == HelpRead::failed) << help.text;
+        }
+}
+
+TEST(HelpContent, EnglishHelpIsItsOwnFileBesideTheJapanese)
+{
+    EXPECT_EQ(help_file_in("/usr/share/tavscr/tavscr.hlp", Language::japanese), "/usr/share/tavscr/tavscr.hlp");
+    EXPECT_EQ(help_file_in("/usr/share/tavscr/tavscr.hlp", Language::english), "/usr/share/tavscr/tavscr-en.hlp");
+    EXPECT_EQ(help_file_in("tavscr.hlp", Language::english), "tavscr-en.hlp");
+    EXPECT_EQ(help_file_in("", Language::english), "");  // no folder known: none either
 }
 
 TEST(Placeholders, FillsEachNumberOnceAndLeavesTheRest)

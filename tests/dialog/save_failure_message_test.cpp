@@ -35,11 +35,11 @@ TEST(SaveFailureMessage, EveryReasonIsInJapaneseBesideTheFileAsTheSystemSpellsIt
     std::set<std::string_view> texts;
     for (int kind = 0; kind <= static_cast<int>(SaveFailure::other); ++kind) {
         const auto failure = static_cast<SaveFailure>(kind);
-        const std::string_view reason = failure_text(failure);
+        const std::string_view reason = failure_text(failure, Language::japanese);
         EXPECT_TRUE(has_kana(reason)) << kind << ": " << reason;
         EXPECT_TRUE(texts.insert(reason).second) << kind << " words another reason's way: " << reason;
 
-        std::string message = fill_placeholders(save_failure_message, {file, reason});
+        std::string message = fill_placeholders(save_failure_message(Language::japanese), {file, reason});
         const std::size_t at = message.find(file);
         ASSERT_NE(at, std::string::npos) << kind;
         message.erase(at, file.size());

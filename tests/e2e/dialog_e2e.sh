@@ -88,4 +88,24 @@ sleep 0.5
 xdotool key alt+c
 wait_for_exit "$SETTINGS" 5 || fail "--settings exited with an error"
 grep -qx "timer_int=004" "$WORK/tavscr.ini" || fail "--settings did not save"
+
+# Where the user's language is not Japanese, the dialog, its About box and its help are English.
+LANGUAGE=en "$PROGRAM" --settings 2>"$WORK/stderr" &
+SETTINGS=$!
+DIALOG=$(wait_for_window "Taborin Settings")
+xdotool windowactivate --sync "$DIALOG" 2>/dev/null || true
+sleep 0.5
+import -window root "$WORK/dialog_english.png"
+cyan=$(pixels_of "$WORK/dialog_english.png" "#80FFFF")
+[ "$cyan" -gt $((7905 * 5340 / 225 / 2)) ] || fail "the English dialog shows $cyan pixels of its colour"
+xdotool key alt+a
+ABOUT=$(wait_for_window "About Taborin")
+xdotool windowactivate --sync "$ABOUT" 2>/dev/null || true
+xdotool key Return
+xdotool windowactivate --sync "$DIALOG" 2>/dev/null || true
+xdotool key alt+h
+wait_for_window "Taborin Help" >/dev/null
+xdotool windowactivate --sync "$DIALOG" 2>/dev/null || true
+xdotool key alt+c
+wait_for_exit "$SETTINGS" 5 || fail "the English --settings exited with an error"
 echo "PASS"

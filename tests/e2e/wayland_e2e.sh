@@ -224,7 +224,7 @@ saver_ends_cleanly "a key after an output came"
 # two places on a plain part of the dialog differ. Closed by the compositor, it leaves the saver
 # with the pointer hidden.
 desktop swaymsg focus output HEADLESS-1 >/dev/null
-desktop QT_QPA_PLATFORM=wayland "$WORK/tavscr" /c 2>"$WORK/stderr" &
+desktop LANG=ja_JP.UTF-8 QT_QPA_PLATFORM=wayland "$WORK/tavscr" /c 2>"$WORK/stderr" &
 SAVER=$!
 wait_for_windows "タボリンの動作環境" 1
 for at in "70 410" "90 420"; do

@@ -14,7 +14,12 @@ export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 PROGRAM="$WORK/tavscr"
 copy_program "$1" "$PROGRAM"
-cp "$(dirname "$1")/tavscr.hlp" "$WORK/" 2>/dev/null || true
+cp "$(dirname "$1")"/tavscr.hlp "$(dirname "$1")"/tavscr-en.hlp "$WORK/" 2>/dev/null || true
+# The tests find the dialog's windows by their Japanese titles: the program's user reads Japanese
+# unless a test says otherwise. LANGUAGE says so, as gettext reads it, while C.UTF-8 keeps every
+# tool in a locale that each machine has.
+export LANG=C.UTF-8 LANGUAGE=ja
+unset LC_ALL LC_MESSAGES
 
 # -noreset: a moment without clients must not restart the server under the next one.
 reset_option=(-noreset)

@@ -11,7 +11,7 @@ expected_files() {  # below the prefix /usr
     printf '%s\n' bin/tavscr libexec/xscreensaver/tavscr libexec/tavscr/tavscr-dialogs.so libexec/tavscr/tavscr-qt.so \
         share/applications/org.example.tavscr.desktop share/applications/screensavers/tavscr.desktop \
         share/doc/tavscr/changelog.gz share/doc/tavscr/copyright share/man/man6/tavscr.6.gz \
-        share/metainfo/org.example.tavscr.metainfo.xml share/tavscr/tavscr.hlp \
+        share/metainfo/org.example.tavscr.metainfo.xml share/tavscr/tavscr.hlp share/tavscr/tavscr-en.hlp \
         share/xscreensaver/config/tavscr.xml
     for size in "${icon_sizes[@]}"; do echo "share/icons/hicolor/${size}x${size}/apps/tavscr.png"; done
 }

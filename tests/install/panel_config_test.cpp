@@ -243,7 +243,7 @@ TEST(PanelConfig, TheSpeedSliderRunsFromSlowOnTheLeftToFast)
 // in XScreenSaver's own panels; a line of its own, since the panel joins the lines of a paragraph.
 TEST(PanelConfig, TheDescriptionEndsWithTheAboutBoxsCreditYear)
 {
-    const Form2 about;
+    const Form2 about(Language::japanese);
     const auto* credit = about.findChild<QLabel*>(QStringLiteral("Label5"));
     ASSERT_NE(credit, nullptr);
     const QString year = QRegularExpression(QStringLiteral("\\b(19|20)\\d\\d\\b")).match(credit->text()).captured();

@@ -9,14 +9,32 @@ mv "$PROGRAM" "$WORK/tavscr.scr"
 # A drawing program under Wine may wait some 10 s for Wine's services once the prefix sat idle.
 export POLL_SECONDS=60
 
+# Wine's user interface language is the locale's: "ja" makes a Japanese locale of the test's own,
+# which the machine need not have, "en" the C locale's English.
+WINE_LOCALE=()
+wine_language() {
+    case $1 in
+    ja)
+        mkdir -p "$WORK/locales"
+        [ -d "$WORK/locales/ja_JP.UTF-8" ] || localedef -i ja_JP -f UTF-8 "$WORK/locales/ja_JP.UTF-8"
+        WINE_LOCALE=(LOCPATH="$WORK/locales" LANG=ja_JP.UTF-8)
+        ;;
+    en) WINE_LOCALE=(LANG=C.UTF-8) ;;
+    esac
+}
+
 # Runs a Windows program of this prefix on this X server.
-wine_program() { WINE_DISPLAY=$DISPLAY "$WINE_TESTS/wine_run.sh" "$PREFIX" "$@"; }
+wine_program() {
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "${WINE_LOCALE[@]}" WINE_DISPLAY="$DISPLAY" \
+        "$WINE_TESTS/wine_run.sh" "$PREFIX" "$@"
+}
 saver() { wine_program "$WORK/tavscr.scr" "$@"; }
 # The same for at most the seconds given; after them the program is ended and the exit code is 124.
 wine_program_within() {
     local seconds=$1
     shift
-    WINE_DISPLAY=$DISPLAY timeout "$seconds" "$WINE_TESTS/wine_run.sh" "$PREFIX" "$@"
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE "${WINE_LOCALE[@]}" WINE_DISPLAY="$DISPLAY" \
+        timeout "$seconds" "$WINE_TESTS/wine_run.sh" "$PREFIX" "$@"
 }
 
 # Wine draws through the display that its prefix's services started with, and a prefix is made

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "x11/lost_window_watch.h"
+#include "qt/lost_window_watch.h"
 
 namespace tavscr {
 

@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 
+#include "dialog/catalogue.h"
 #include "dialog/form2_layout.h"
 #include "qt/twips_scale.h"
 #include "ui/dialogs/fixed_dialog.h"
@@ -10,13 +11,13 @@
 
 namespace tavscr {
 
-Form2::Form2(QWidget* parent) : QDialog(parent, fixed_dialog_flags)
+Form2::Form2(Language language, QWidget* parent) : QDialog(parent, fixed_dialog_flags)
 {
     const TwipsScale scale;
     setObjectName(from_utf8(form2_window.name));
-    setWindowTitle(from_utf8(form2_window.caption));
+    setWindowTitle(from_utf8(translated(form2_window.caption, language)));
     setFixedSize(scale.size(form2_window.client_width, form2_window.client_height));
-    for (const LayoutControl& control : form2_controls())
+    for (const LayoutControl& control : form2_controls(language))
         create_control(control, *this, scale);
 
     auto* Command1 = findChild<QPushButton*>(QStringLiteral("Command1"));

@@ -3,13 +3,15 @@
 
 #include <QDialog>
 
+#include "dialog/language.h"
+
 namespace tavscr {
 
 class Form2 final : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Form2(QWidget* parent = nullptr);
+    explicit Form2(Language language, QWidget* parent = nullptr);
 };
 
 }  // namespace tavscr

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "dialog/catalogue.h"
 #include "dialog/form3_rows.h"
+#include "dialog/help_content.h"
 #include "dialog/save_failure_message.h"
 #include "qt/file_path.h"
 #include "qt/help_viewer.h"
@@ -28,8 +30,8 @@ Form3::Form3(DialogContext context, QWidget* parent)
     : QDialog(parent, fixed_dialog_flags), context(std::move(context)), model(this->context.settings)
 {
     setObjectName(from_utf8(form3_window.name));
-    setWindowTitle(from_utf8(form3_window.caption));
-    create_form3_controls(*this, widgets);
+    setWindowTitle(from_utf8(translated(form3_window.caption, this->context.language)));
+    create_form3_controls(*this, widgets, this->context.language);
     connect_events();
     const Effects opened = model.open();
     show_state();
@@ -110,12 +112,13 @@ void Form3::carry_out(Request request)
 
 void Form3::help_click()
 {
-    context.help.win_help(this, context.help_path, HelpViewer::Command::index);
+    const QString help_path = to_qstring(help_file_in(to_path(context.help_path), context.language));
+    context.help.win_help(this, help_path, HelpViewer::Command::index, context.language);
 }
 
 void Form3::about_click()
 {
-    Form2 about_box(this);
+    Form2 about_box(context.language, this);
     about_box.exec();
     activateWindow();  // the keyboard comes back even where no window manager hands it back
 }
@@ -132,7 +135,8 @@ void Form3::report_failed_save(SaveFailure failure)
 {
     const QString file = QDir::toNativeSeparators(to_qstring(context.ini_path));
     QMessageBox::warning(this, windowTitle(),
-                         from_utf8(save_failure_message).arg(file, from_utf8(failure_text(failure))));
+                         from_utf8(save_failure_message(context.language))
+                             .arg(file, from_utf8(failure_text(failure, context.language))));
 }
 
 void Form3::keyPressEvent(QKeyEvent* event)

@@ -19,6 +19,7 @@ struct DialogContext {
     std::filesystem::path ini_path;
     QString help_path;
     HelpViewer& help;
+    Language language;  // of every text the dialog, its About box and its help window show
 };
 
 class Form3 final : public QDialog {

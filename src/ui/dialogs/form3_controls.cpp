@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QVBoxLayout>
 
+#include "dialog/catalogue.h"
 #include "qt/twips_scale.h"
 #include "ui/dialogs/command_menu_bar.h"
 #include "ui/dialogs/fixed_dialog.h"
@@ -15,11 +16,11 @@ namespace tavscr {
 
 namespace {
 
-void create_menu_bar(QDialog& form3, Form3Widgets& widgets)
+void create_menu_bar(QDialog& form3, Form3Widgets& widgets, Language language)
 {
     widgets.menu_bar = new CommandMenuBar(&form3);
     for (std::size_t i = 0; i < form3_menu.size(); ++i) {
-        QAction* action = widgets.menu_bar->addAction(from_utf8(form3_menu[i].caption));
+        QAction* action = widgets.menu_bar->addAction(from_utf8(translated(form3_menu[i].caption, language)));
         action->setObjectName(from_utf8(form3_menu[i].name));
         widgets.menu[i] = action;
     }
@@ -33,17 +34,17 @@ void set_tab_order(const Form3Widgets& widgets)
 
 }  // namespace
 
-void create_form3_controls(QDialog& form3, Form3Widgets& widgets)
+void create_form3_controls(QDialog& form3, Form3Widgets& widgets, Language language)
 {
     const TwipsScale scale;
-    create_menu_bar(form3, widgets);
+    create_menu_bar(form3, widgets, language);
 
     auto* client = new QWidget(&form3);
     client->setFixedSize(scale.size(form3_window.client_width, form3_window.client_height));
     // Labels, buttons and the frame are transparent and so take this colour; text fields and
     // scroll bars draw with other palette roles and keep the platform's colours.
     fill_background(*client, *form3_window.background);
-    for (const LayoutControl& control : form3_controls()) {
+    for (const LayoutControl& control : form3_controls(language)) {
         QWidget* parent = control.parent.empty() ? client : widgets.named<QWidget>(control.parent);
         widgets.controls.push_back(create_control(control, *parent, scale));
     }

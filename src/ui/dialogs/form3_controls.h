@@ -28,7 +28,8 @@ struct Form3Widgets {
     }
 };
 
-// Builds the menu bar and the client area on form3, which must have no layout yet.
-void create_form3_controls(QDialog& form3, Form3Widgets& widgets);
+// Builds the menu bar and the client area on form3, which must have no layout yet, captioned in
+// the language given.
+void create_form3_controls(QDialog& form3, Form3Widgets& widgets, Language language);
 
 }  // namespace tavscr

@@ -9,8 +9,8 @@
 #include <QWindow>
 
 #include "qt/twips_scale.h"
+#include "qt/lost_window_watch.h"
 #include "ui/dialogs/program_icon.h"
-#include "x11/lost_window_watch.h"
 
 namespace tavscr {
 

@@ -1,6 +1,7 @@
 // The About box in Win32: made from its layout table; OK, Enter, Esc and the close box close it.
 #include "win32/dialog/form2_dialog.h"
 
+#include "dialog/catalogue.h"
 #include "dialog/form2_layout.h"
 #include "win32/dialog/control_ids.h"
 #include "win32/dialog/wide_text.h"
@@ -11,8 +12,8 @@ INT_PTR Form2Dialog::handle_message(UINT message, WPARAM wparam, LPARAM lparam)
 {
     switch (message) {
     case WM_INITDIALOG: {
-        SetWindowTextW(window, wide_from_utf8(form2_window.caption).c_str());
-        controls.emplace(window, form2_controls(), id_at<Form2Id>(0));
+        SetWindowTextW(window, wide_from_utf8(translated(form2_window.caption, language)).c_str());
+        controls.emplace(window, form2_controls(language), id_at<Form2Id>(0));
         lay_out(*controls, form2_window, false);
         HWND Command1 = controls->named("Command1");
         SetWindowLongPtrW(Command1, GWL_STYLE, GetWindowLongPtrW(Command1, GWL_STYLE) | WS_TABSTOP);

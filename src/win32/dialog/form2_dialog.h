@@ -3,15 +3,21 @@
 
 #include <optional>
 
+#include "dialog/language.h"
+
 #include "win32/dialog/layout_windows.h"
 #include "win32/dialog/modal_dialog.h"
 
 namespace tavscr {
 
 class Form2Dialog final : public ModalDialog {
+public:
+    explicit Form2Dialog(Language language) : language(language) {}
+
 private:
     INT_PTR handle_message(UINT message, WPARAM wparam, LPARAM lparam) override;
 
+    Language language;
     std::optional<LayoutWindows> controls;
 };
 

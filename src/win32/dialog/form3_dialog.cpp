@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "dialog/catalogue.h"
 #include "dialog/form3_layout.h"
+#include "dialog/help_content.h"
 #include "dialog/form3_rows.h"
 #include "dialog/placeholders.h"
 #include "dialog/save_failure_message.h"
@@ -84,15 +86,15 @@ Form3Dialog::Form3Dialog(Form3Context context)
 
 void Form3Dialog::create_controls()
 {
-    SetWindowTextW(window, wide_from_utf8(form3_window.caption).c_str());
+    SetWindowTextW(window, wide_from_utf8(translated(form3_window.caption, context.language)).c_str());
     HMENU menu = CreateMenu();
     for (std::size_t i = 0; i < form3_menu.size(); ++i)
         AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(id_at<Form3MenuId>(i)),
-                    wide_from_utf8(form3_menu[i].caption).c_str());
+                    wide_from_utf8(translated(form3_menu[i].caption, context.language)).c_str());
     SetMenu(window, menu);  // the window destroys it
 
     background.reset(CreateSolidBrush(colorref_of(*form3_window.background)));
-    controls.emplace(window, form3_controls(), id_at<Form3Id>(0));
+    controls.emplace(window, form3_controls(context.language), id_at<Form3Id>(0));
     fill_colours.resize(controls->size());
     fills.resize(controls->size());
     watch_focus_of_background_bars();
@@ -285,9 +287,9 @@ void Form3Dialog::carry_out(Request request)
 {
     switch (request) {
     case Request::open_help:
-        return help.open(window, context.help_path);
+        return help.open(window, help_file_in(context.help_path, context.language), context.language);
     case Request::show_about: {
-        Form2Dialog about_box;
+        Form2Dialog about_box(context.language);
         return about_box.run(window);
     }
     case Request::save_and_close:
@@ -309,8 +311,10 @@ void Form3Dialog::confirm()
 void Form3Dialog::report_failed_save(SaveFailure failure)
 {
     const std::string text =
-        fill_placeholders(save_failure_message, {utf8_of(context.ini_path), failure_text(failure)});
-    MessageBoxW(window, wide_from_utf8(text).c_str(), wide_from_utf8(form3_window.caption).c_str(),
+        fill_placeholders(save_failure_message(context.language),
+                          {utf8_of(context.ini_path), failure_text(failure, context.language)});
+    MessageBoxW(window, wide_from_utf8(text).c_str(),
+                wide_from_utf8(translated(form3_window.caption, context.language)).c_str(),
                 MB_OK | MB_ICONWARNING);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialog/form3_model.h"
+#include "dialog/language.h"
 #include "profile/write_result.h"
 #include "win32/dialog/gdi_object.h"
 #include "win32/dialog/help_window.h"
@@ -25,6 +26,7 @@ struct Form3Context {
     std::filesystem::path help_path;
     std::function<void()> timer_int_changed;  // the saver's timer takes the new interval
     std::function<void()> max_n_changed;      // the saver's worlds keep no more creatures than max_n
+    Language language;                        // of every text the dialog, its About box and its help show
 };
 
 class Form3Dialog final : public ModalDialog {

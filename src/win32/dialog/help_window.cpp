@@ -1,6 +1,7 @@
 // The help window: a read-only edit control over the whole window, placed by the help window's rules.
 #include "win32/dialog/help_window.h"
 
+#include "dialog/catalogue.h"
 #include "dialog/help_content.h"
 #include "dialog/help_placement.h"
 #include "win32/dialog/wide_text.h"
@@ -15,11 +16,12 @@ constexpr wchar_t class_name[] = L"tavscr help";
 constexpr DWORD window_style = WS_OVERLAPPEDWINDOW;
 
 // Markdown shows as the text it is: the edit control formats nothing.
-std::wstring help_text(const std::filesystem::path& help_path)
+std::wstring help_text(const std::filesystem::path& help_path, Language language)
 {
     const RegularFile file = read_regular_file(help_path, max_help_bytes);
     const std::string reason = file.status == RegularFile::Status::failed ? file.reason() : std::string();
-    return with_crlf(wide_from_utf8(help_content(help_read(file.status), file.bytes, utf8_of(help_path), reason).text));
+    const HelpContent help = help_content(help_read(file.status), file.bytes, utf8_of(help_path), language, reason);
+    return with_crlf(wide_from_utf8(help.text));
 }
 
 ScreenBox box_of(const RECT& rect)
@@ -50,7 +52,7 @@ RECT frame_beside(HWND owner)
 
 }  // namespace
 
-void HelpWindow::create(HWND owner)
+void HelpWindow::create(HWND owner, Language language)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW window_class{};
@@ -64,7 +66,8 @@ void HelpWindow::create(HWND owner)
     RegisterClassExW(&window_class);  // fails harmlessly once it is registered
 
     const RECT at = frame_beside(owner);
-    window = CreateWindowExW(0, class_name, wide_from_utf8(help_window_title).c_str(), window_style, at.left, at.top,
+    const std::wstring title = wide_from_utf8(translated(help_window_title, language));
+    window = CreateWindowExW(0, class_name, title.c_str(), window_style, at.left, at.top,
                              at.right - at.left, at.bottom - at.top, owner, nullptr, instance, nullptr);
     text = CreateWindowExW(0, L"EDIT", L"",
                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, 0, 0,
@@ -77,11 +80,11 @@ void HelpWindow::create(HWND owner)
     MoveWindow(text, 0, 0, inside.right, inside.bottom, FALSE);
 }
 
-void HelpWindow::open(HWND owner, const std::filesystem::path& help_path)
+void HelpWindow::open(HWND owner, const std::filesystem::path& help_path, Language language)
 {
     if (!IsWindow(window))
-        create(owner);
-    SetWindowTextW(text, help_text(help_path).c_str());
+        create(owner, language);
+    SetWindowTextW(text, help_text(help_path, language).c_str());
     ShowWindow(window, SW_SHOW);
     SetForegroundWindow(window);
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "dialog/language.h"
 #include "win32/dialog/dialog_fonts.h"
 
 namespace tavscr {
@@ -18,11 +19,12 @@ public:
 
     // Opens the window, or raises the open one, showing the file as it is now. The window is the
     // owner's: a modal owner does not block it, and it goes when the owner goes.
-    void open(HWND owner, const std::filesystem::path& help_path);
+    // Its title and messages are in the language given.
+    void open(HWND owner, const std::filesystem::path& help_path, Language language);
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-    void create(HWND owner);
+    void create(HWND owner, Language language);
 
     HWND window = nullptr;  // the owner's, gone with it
     HWND text = nullptr;

@@ -4,6 +4,7 @@
 #include "settings/settings.h"
 #include "settings/settings_file.h"
 #include "win32/dialog/form3_dialog.h"
+#include "win32/dialog/user_language.h"
 
 namespace tavscr {
 
@@ -13,7 +14,7 @@ int run_settings_alone(HWND owner, const FileLocations& files)
 {
     Settings settings;
     read_settings(settings, setting_keys, files.ini_path);
-    Form3Dialog dialog({settings, files.ini_path, files.help_path, {}, {}});
+    Form3Dialog dialog({settings, files.ini_path, files.help_path, {}, {}, user_language()});
     dialog.run(owner);
     return 0;
 }

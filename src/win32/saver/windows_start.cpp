@@ -5,6 +5,7 @@
 
 #include "settings/settings_file.h"
 #include "win32/dialog/form3_dialog.h"
+#include "win32/dialog/user_language.h"
 
 namespace tavscr {
 
@@ -44,7 +45,7 @@ bool WindowsStart::show_settings_dialog()
 {
     SaverSession& session = saver->session();
     Form3Dialog dialog({session.settings(), files.ini_path, files.help_path, [this] { saver->start_timer(); },
-                        [&session] { session.max_n_changed(); }});
+                        [&session] { session.max_n_changed(); }, user_language()});
     dialog.run(nullptr);
     return true;  // every end of the dialog leads to the saver here
 }

@@ -25,7 +25,7 @@ Widget& part(const Form2& box, const char* name)
 
 TEST(Form2Test, IsAFixedWindowPlacedByItsClientArea)
 {
-    const Form2 box;
+    const Form2 box(Language::japanese);
     const TwipsScale scale;
     EXPECT_EQ(box.objectName(), "Form2");
     EXPECT_EQ(box.windowTitle(), "ヴァージョン情報");
@@ -37,7 +37,7 @@ TEST(Form2Test, IsAFixedWindowPlacedByItsClientArea)
 
 TEST(Form2Test, ShowsTheNameTheVersionAndACredit)
 {
-    const Form2 box;
+    const Form2 box(Language::japanese);
     const TwipsScale scale;
     const QLabel& title = part<QLabel>(box, "Label1");
     EXPECT_EQ(title.text(), "タボリンスクリーンセーバー");
@@ -57,7 +57,7 @@ TEST(Form2Test, ShowsTheNameTheVersionAndACredit)
 
 TEST(Form2Test, OkIsTheOnlyControlThatTakesTheFocusAndClosesTheBox)
 {
-    Form2 box;
+    Form2 box(Language::japanese);
     box.show();
     box.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&box));

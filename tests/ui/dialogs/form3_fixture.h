@@ -49,6 +49,7 @@ protected:
     QTemporaryDir folder;
     std::filesystem::path ini_path{folder.filePath(QStringLiteral("tavscr.ini")).toStdU16String()};
     QString help_path = folder.filePath(QStringLiteral("tavscr.hlp"));
+    Language language = Language::japanese;
     std::unique_ptr<Form3> dialog;
 
     Form3Fixture()
@@ -62,7 +63,7 @@ protected:
     Form3& open()
     {
         dialog.reset();
-        dialog = std::make_unique<Form3>(DialogContext{settings, ini_path, help_path, help});
+        dialog = std::make_unique<Form3>(DialogContext{settings, ini_path, help_path, help, language});
         QObject::connect(dialog.get(), &Form3::max_n_changed, dialog.get(), [this] { saver.max_n_changed(); });
         return *dialog;
     }

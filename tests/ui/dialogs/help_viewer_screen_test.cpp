@@ -39,7 +39,7 @@ TEST(HelpViewerScreenTest, OpensWithinTheScreensFreeAreaWhereverTheDialogIs)
     Settings settings;
     HelpViewer help;
     QTemporaryDir folder;
-    Form3 dialog({settings, folder.filePath("tavscr.ini").toStdU16String(), shipped_help, help});
+    Form3 dialog({settings, folder.filePath("tavscr.ini").toStdU16String(), shipped_help, help, Language::japanese});
     dialog.show();
     for (const QPoint dialog_place : {dialog.pos(), QPoint(0, 0), QPoint(400, 300), QPoint(-100, 600)}) {
         SCOPED_TRACE(text(QRect(dialog_place, dialog.frameGeometry().size())));

@@ -130,7 +130,7 @@ TEST(HelpViewerTest, TakesInputWhileTheSettingsDialogIsModal)
     HelpViewer help;
     QTemporaryDir folder;
     Form3 dialog(
-        {settings, folder.filePath("tavscr.ini").toStdU16String(), shipped_help, help});
+        {settings, folder.filePath("tavscr.ini").toStdU16String(), shipped_help, help, Language::japanese});
     int scrolled = -1;
     QTimer::singleShot(0, &dialog, [&] {
         help.win_help(&dialog, shipped_help, HelpViewer::Command::index);

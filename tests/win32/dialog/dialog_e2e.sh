@@ -13,6 +13,7 @@ PROBE=$3
 CURSOR_PIXELS=$4
 source "$WINE_TESTS/../e2e/pointer_checks.sh"
 linux_tests="$WINE_TESTS/../e2e"
+wine_language ja
 cp "$linux_tests/dialog_settings.ini" "$WORK/tavscr.ini"
 
 # The resolution that Wine gives every monitor, dots per inch; none set is 96.
@@ -175,4 +176,28 @@ start_dialog_at 192
 xdotool key alt+c
 end_saver
 set_dpi 96
+
+# Where Windows' display language is not Japanese, the dialog, its About box and its help are
+# English, at the layout table's places.
+wine_language en
+wine_on_this_display
+saver /c 2>>"$WORK/stderr" &
+SAVER=$!
+wait_for_wine_window "Taborin Settings" >/dev/null
+probe form3
+expect_shown "Label1 Maximum number Label17 Custom Command1 Save Settings" Label1 Label17 Command1
+import -window root "$WORK/dialog_english.png"
+cyan=$(pixels_of "$WORK/dialog_english.png" "#80FFFF")
+[ "$cyan" -gt $((7905 * 5340 / 225 / 2)) ] || fail "the English dialog shows $cyan pixels of its colour"
+xdotool key alt+a
+wait_for_wine_window "About Taborin" >/dev/null
+probe form2
+xdotool key Return
+wait_for_no_wine_window "About Taborin"
+probe form3
+xdotool key alt+h
+wait_for_wine_window "Taborin Help" >/dev/null
+click_twips 600 240
+xdotool mousemove "$CLOSE_X" "$CLOSE_Y" click 1
+end_saver
 echo "PASS"

@@ -20,9 +20,11 @@
 #include <string>
 #include <string_view>
 
+#include "dialog/catalogue.h"
 #include "dialog/form2_layout.h"
 #include "dialog/form3_layout.h"
 #include "win32/dialog/control_ids.h"
+#include "win32/dialog/user_language.h"
 #include "win32/dialog/wide_text.h"
 #include "win32/files/system_error.h"
 
@@ -97,12 +99,18 @@ void print_tab_order(HWND dialog, std::span<const LayoutControl> layout, int fir
     std::printf("\n");
 }
 
+// A window's title as this process's user reads it, as the program's own does.
+std::wstring title_of(const WindowLayout& window)
+{
+    return wide_from_utf8(translated(window.caption, user_language()));
+}
+
 }  // namespace
 
 // A message box is a dialog of the system's class without a menu, unlike the settings dialog.
 int print_message_box()
 {
-    const std::wstring caption = wide_from_utf8(form3_window.caption);
+    const std::wstring caption = title_of(form3_window);
     for (HWND box = FindWindowW(L"#32770", caption.c_str()); box;
          box = FindWindowExW(nullptr, box, L"#32770", caption.c_str())) {
         if (GetMenu(box))
@@ -117,7 +125,7 @@ int print_message_box()
 
 int print_shown_values(std::span<wchar_t*> names)
 {
-    HWND dialog = FindWindowW(nullptr, wide_from_utf8(form3_window.caption).c_str());
+    HWND dialog = FindWindowW(nullptr, title_of(form3_window).c_str());
     if (!dialog) {
         std::printf("no window\n");
         return 1;
@@ -183,7 +191,7 @@ int wmain(int argc, wchar_t** argv)
         return print_accessible_names();
     const bool form2 = argc > 1 && std::wstring_view(argv[1]) == L"form2";
     const WindowLayout& window = form2 ? form2_window : form3_window;
-    HWND dialog = FindWindowW(nullptr, wide_from_utf8(window.caption).c_str());
+    HWND dialog = FindWindowW(nullptr, title_of(window).c_str());
     if (!dialog) {
         std::printf("no window\n");
         return 1;

@@ -56,7 +56,7 @@ install() {
     windows_folder=$(entry_value InstallLocation)
     FOLDER=$(unix_path "$windows_folder")
     [ -d "$FOLDER" ] || fail "no installation folder: $FOLDER"
-    [ "$(ls "$FOLDER" | tr '\n' ' ')" = "tavscr.hlp tavscr.scr uninstall.exe " ] ||
+    [ "$(ls "$FOLDER" | tr '\n' ' ')" = "tavscr-en.hlp tavscr.hlp tavscr.scr uninstall.exe " ] ||
         fail "installed: $(ls "$FOLDER")"
     cmp "$WORK/zip/tavscr.scr" "$FOLDER/tavscr.scr" || fail "the installed tavscr.scr is not the zip's"
     cmp "$WORK/zip/tavscr.hlp" "$FOLDER/tavscr.hlp" || fail "the installed tavscr.hlp is not the zip's"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The Windows zip holds exactly the saver as built (without its debugging sections), the help file and
+# The Windows zip holds exactly the saver as built (without its debugging sections), the help files and
 # a read-me that Notepad shows as it is: UTF-8, CR LF, naming the version built.
 #   zip_test.sh ZIP PROGRAM STRIP HELP VERSION
 set -euo pipefail
@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 listing=$(cmake -E tar tf "$zip" | sort | tr '\n' ' ')
-[ "$listing" = "readme.txt tavscr.hlp tavscr.scr " ] || fail "the zip holds: $listing"
+[ "$listing" = "readme.txt tavscr-en.hlp tavscr.hlp tavscr.scr " ] || fail "the zip holds: $listing"
 (cd "$work" && cmake -E tar xf "$zip")
 
 # Stripping writes the time into the program's header: the same time, and all bytes are the same.
@@ -18,6 +18,7 @@ stamp=$(od -An -t u4 -j $((pe_header + 8)) -N 4 "$work/tavscr.scr")
 SOURCE_DATE_EPOCH=$((stamp)) "$strip" -o "$work/built.scr" "$program"
 cmp "$work/built.scr" "$work/tavscr.scr" || fail "the zip's tavscr.scr is not the program built"
 cmp "$help" "$work/tavscr.hlp" || fail "the zip's tavscr.hlp is not the help file"
+cmp "$(dirname "$help")/tavscr-en.hlp" "$work/tavscr-en.hlp" || fail "the zip's tavscr-en.hlp is not the English help file"
 
 readme=$work/readme.txt
 iconv -f UTF-8 -t UTF-8 "$readme" >/dev/null || fail "the read-me is not UTF-8"

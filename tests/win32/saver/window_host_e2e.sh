@@ -6,6 +6,7 @@
 #   window_host_e2e.sh PREFIX PROGRAM WINDOW_HOST
 set -euo pipefail
 source "$(dirname "$0")/../wine_e2e.sh" "$@"
+wine_language ja
 window_host=$3
 # Started by the host with Windows' own way of naming a file; Wine's drive Z: is the root.
 program_for_windows="Z:${WORK//\//\\}\\tavscr.scr"

@@ -1,5 +1,5 @@
 // The X server's DestroyNotify and UnmapNotify for our widgets' windows, seen among the events Qt reads.
-#include "x11/lost_window_watch.h"
+#include "qt/lost_window_watch.h"
 
 #include <QCoreApplication>
 #include <QWidget>
