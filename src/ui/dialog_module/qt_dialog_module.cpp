@@ -9,6 +9,7 @@
 
 #include "qt/file_path.h"
 #include "qt/help_viewer.h"
+#include "qt/user_language.h"
 #include "saver_rules/pointer_count.h"
 #include "session/dialog_module.h"
 #include "session/saver_display.h"
@@ -49,7 +50,7 @@ public:
     bool show_settings(DialogRun& run) override
     {
         application();
-        Form3 dialog({run.settings, run.ini_path, to_qstring(run.help_path), help});
+        Form3 dialog({run.settings, run.ini_path, to_qstring(run.help_path), help, user_language()});
         std::optional<HiddenSaverLoop> hidden;
         if (run.hidden) {
             hidden.emplace(*run.hidden);
