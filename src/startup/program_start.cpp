@@ -1,5 +1,5 @@
-// The modes of the program: the answers, the host's window, the standalone saver on Wayland and
-// the dialog alone on the program's own parts; the saver on X11 still from the Qt module.
+// The modes of the program: the answers, the host's window, the standalone saver and the dialog
+// alone, each on the parts it needs; the dialogs' toolkit only in their module.
 #include "startup/program_start.h"
 
 #include <cstdlib>
@@ -16,7 +16,6 @@
 #include "startup/host_run.h"
 #include "startup/launch.h"
 #include "startup/program_paths.h"
-#include "startup/qt_program_loader.h"
 #include "startup/saver_display_choice.h"
 #include "startup/settings_loader.h"
 #include "startup/standalone_start.h"
@@ -70,7 +69,7 @@ int run_standalone(int& argc, char** argv, const Launch& launch, const ProgramPa
                    TerminationSignals& termination)
 {
     std::string error;
-    const std::unique_ptr<SaverDisplay> display = open_saver_display(check.platform, error);
+    const std::unique_ptr<SaverDisplay> display = open_saver_display(check.platform, launch.display, error);
     if (!display) {
         std::cerr << error << '\n';
         return 1;
@@ -107,15 +106,10 @@ int start_program(int& argc, char** argv)
             return run_settings_alone(argc, argv, launch, paths, termination);
         });
     default:
-        break;
-    }
-    if (display.platform == "wayland")
         return run_on_own_loop(launch, [&](TerminationSignals& termination) {
             return run_standalone(argc, argv, launch, paths, display, termination);
         });
-    // The check's connection stays open meanwhile, so that an X server that resets when its last
-    // client leaves is still there for Qt.
-    return run_qt_program(argc, argv);
+    }
 }
 
 }  // namespace tavscr

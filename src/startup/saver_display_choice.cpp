@@ -1,19 +1,47 @@
 // The window systems this build draws the standalone saver on, each by its own factory.
 #include "startup/saver_display_choice.h"
 
+#include "startup/display_depth.h"
 #include "startup/quoted_text.h"
 
+#ifdef TAVSCR_HAVE_XCB
+#include "x11/x11_saver_display.h"
+#endif
 #ifdef TAVSCR_HAVE_WAYLAND
 #include "wayland/wayland_saver_display.h"
 #endif
 
 namespace tavscr {
 
-std::unique_ptr<SaverDisplay> open_saver_display(const std::string& platform, std::string& error)
+namespace {
+
+// The factories' reasons say what failed; the program's lines begin with its name.
+std::unique_ptr<SaverDisplay> told(std::unique_ptr<SaverDisplay> display, std::string& error)
 {
+    if (!display)
+        error = "tavscr: " + error;
+    return display;
+}
+
+}  // namespace
+
+std::unique_ptr<SaverDisplay> open_saver_display(const std::string& platform,
+                                                 const std::optional<std::string>& x_display, std::string& error)
+{
+#ifdef TAVSCR_HAVE_XCB
+    if (platform == "xcb") {
+        auto display = open_x11_saver_display(error, x_display ? x_display->c_str() : nullptr);
+        // On a palette display neither the saver's points nor the dialog's colours can be drawn.
+        if (const auto message = display ? shallow_display_message(display->root_depth()) : std::nullopt) {
+            error = *message;
+            return nullptr;
+        }
+        return told(std::move(display), error);
+    }
+#endif
 #ifdef TAVSCR_HAVE_WAYLAND
     if (platform == "wayland")
-        return open_wayland_saver_display(error);
+        return told(open_wayland_saver_display(error), error);
 #endif
     error = "tavscr: the saver has no windows on the platform " + one_line_quoted(platform);
     return nullptr;

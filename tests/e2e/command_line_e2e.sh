@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The command line answered without a display: help, version, an unknown option, and a display that
-# cannot be opened, on X11 and on Wayland, each with one clear line instead of Qt's abort; and a saver
-# that can take no lock, which says so and runs.
+# cannot be opened, on X11 and on Wayland, each with one clear line instead of Qt's abort; and, on a
+# private X server, a saver that can take no lock, which says so and runs.
 set -euo pipefail
 source "$(dirname "$0")/program_copy.sh"
 PROGRAM=$1
@@ -67,6 +67,13 @@ run_with DISPLAY=":$free_display" -- --version
 grep -qxF "tavscr $VERSION" <<<"$OUT" || fail "--version: no 'tavscr $VERSION' in '$OUT'"
 grep -qx "Qt 6\.[0-9.]*" <<<"$OUT" || fail "--version: no Qt version in '$OUT'"
 
+# The saver needs a display: a private X server for the runs that start one.
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$WORK/display" 2>/dev/null &
+XVFB_PID=$!
+trap 'kill "$XVFB_PID" 2>/dev/null || true; rm -rf "$WORK"' EXIT
+for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+X_DISPLAY=":$(cat "$WORK/display")"
+
 # An unknown option of two dashes: one line and the usage on stderr, exit code 2. Qt's own options
 # are not ours to refuse, and one dash keeps meaning "run the saver" (here ended by the timeout).
 run_with QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$WORK/runtime" -- --max-n 5 --fast
@@ -75,20 +82,23 @@ run_with QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$WORK/runtime" -- --max-n 5 
 grep -q "Usage: tavscr" <<<"$ERR" || fail "--fast: no usage on stderr"
 [ -z "$OUT" ] || fail "--fast wrote to stdout"
 CODE=0
-timeout 2 env -i PATH="$PATH" HOME="$WORK" XDG_RUNTIME_DIR="$WORK/runtime" "$PROGRAM" --platform offscreen -fast \
+timeout 2 env -i PATH="$PATH" HOME="$WORK" XDG_RUNTIME_DIR="$WORK/runtime" DISPLAY="$X_DISPLAY" "$PROGRAM" -fast \
     >/dev/null 2>"$WORK/stderr" || CODE=$?
-[ "$CODE" -eq 124 ] || fail "--platform offscreen -fast: exit code $CODE, not a running saver"
+[ "$CODE" -eq 124 ] || fail "-fast: exit code $CODE, not a running saver"
 
-# The answers and the refusals load no Qt library; a saver on Qt's offscreen platform shows that the
-# dynamic linker's report would name them.
+# The answers, the refusals and the saver load no Qt library; the dialog on Qt's offscreen platform
+# shows that the dynamic linker's report would name them.
 qt_loaded() { grep -q "libQt6" "$WORK/stderr"; }
 for arguments in --help --version --window-id --fast; do
     run_with LD_DEBUG=libs QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$WORK/runtime" -- "$arguments"
     ! qt_loaded || fail "$arguments loads $(grep -o 'libQt6[^ ]*' "$WORK/stderr" | sort -u | tr '\n' ' ')"
 done
-timeout 2 env -i PATH="$PATH" HOME="$WORK" XDG_RUNTIME_DIR="$WORK/runtime" LD_DEBUG=libs "$PROGRAM" \
-    --platform offscreen >/dev/null 2>"$WORK/stderr" || true
-qt_loaded || fail "the saver on Qt loads no libQt6 that the dynamic linker reports"
+timeout 2 env -i PATH="$PATH" HOME="$WORK" XDG_RUNTIME_DIR="$WORK/runtime" DISPLAY="$X_DISPLAY" LD_DEBUG=libs \
+    "$PROGRAM" >/dev/null 2>"$WORK/stderr" || true
+! qt_loaded || fail "the saver loads $(grep -o 'libQt6[^ ]*' "$WORK/stderr" | sort -u | tr '\n' ' ')"
+timeout 2 env -i PATH="$PATH" HOME="$WORK" XDG_RUNTIME_DIR="$WORK/runtime" QT_QPA_PLATFORM=offscreen LD_DEBUG=libs \
+    "$PROGRAM" --settings >/dev/null 2>"$WORK/stderr" || true
+qt_loaded || fail "the dialog loads no libQt6 that the dynamic linker reports"
 
 # A copy without the dialog module: --settings says so in one line and ends with exit code 1.
 mkdir "$WORK/alone"
@@ -106,8 +116,8 @@ if [ "$(id -u)" -eq 0 ] && [ ! -e "$nobody_home" ] && [ ! -e /run/user/65534 ]; 
     chmod 755 "$WORK"
     copy_program "$PROGRAM" "$WORK/tavscr"
     CODE=0
-    timeout 2 setpriv --reuid=65534 --regid=65534 --clear-groups env -i PATH="$PATH" "$WORK/tavscr" \
-        --platform offscreen >/dev/null 2>"$WORK/stderr" || CODE=$?
+    timeout 2 setpriv --reuid=65534 --regid=65534 --clear-groups env -i PATH="$PATH" DISPLAY="$X_DISPLAY" \
+        "$WORK/tavscr" >/dev/null 2>"$WORK/stderr" || CODE=$?
     [ "$CODE" -eq 124 ] || fail "without any lock: exit code $CODE, not a running saver"
     grep -qx "tavscr: no lock against a second copy can be made .*; running without one" "$WORK/stderr" ||
         fail "without any lock: nothing said about it"
