@@ -4,7 +4,6 @@
 #include <poll.h>
 
 #include <algorithm>
-#include <array>
 #include <climits>
 
 #include "session/session_clock.h"
@@ -24,12 +23,17 @@ constexpr short ready_events = POLLIN | POLLHUP | POLLERR | POLLNVAL;
 
 }  // namespace
 
-Readable wait_readable(int display_fd, int termination_fd, std::optional<std::int64_t> wake_up_ms)
+std::vector<bool> wait_readable(std::span<const int> fds, std::optional<std::int64_t> wake_up_ms)
 {
-    std::array<pollfd, 2> fds{{{display_fd, POLLIN, 0}, {termination_fd, POLLIN, 0}}};
-    if (::poll(fds.data(), fds.size(), timeout_ms(wake_up_ms)) <= 0)
-        return {};
-    return {(fds[0].revents & ready_events) != 0, (fds[1].revents & ready_events) != 0};
+    std::vector<pollfd> waits;
+    for (const int fd : fds)
+        waits.push_back({fd, POLLIN, 0});
+    std::vector<bool> readable(fds.size(), false);
+    if (::poll(waits.data(), waits.size(), timeout_ms(wake_up_ms)) <= 0)
+        return readable;
+    for (std::size_t i = 0; i < waits.size(); ++i)
+        readable[i] = (waits[i].revents & ready_events) != 0;
+    return readable;
 }
 
 }  // namespace tavscr

@@ -9,7 +9,8 @@ class SaverSession;
 class TerminationSignals;
 
 // Runs until the session ends or a termination signal comes; which of the two the caller asks
-// termination and the session. The session's timer is started already.
+// termination and the session. The session's timer is started already. With TAVSCR_TICK_FILE set,
+// SIGUSR1 has the ticks of all worlds so far written there, for the benchmarks.
 void run_saver_loop(SaverSession& session, DisplayEvents& display, TerminationSignals& termination);
 
 }  // namespace tavscr
