@@ -1,4 +1,4 @@
-// Cost of the drawing path: the points of full-load ticks into the Qt raster canvas and onto an X window.
+// Cost of the drawing path: the points of full-load ticks onto an X window.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -7,14 +7,14 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "ui/saver/canvas_surface.h"
+#include "geometry/pixel_geometry.h"
 #include "x11/x11_window_surface.h"
 
 namespace tavscr {
 namespace {
 
 constexpr double twips = 15;
-constexpr QSize screen(1920, 1080);
+constexpr PixelSize screen{1920, 1080};
 constexpr int creatures = 51;
 constexpr Color background = make_color(0, 0, 0);
 
@@ -30,8 +30,8 @@ struct TickPoints {
     TickPoints()
     {
         std::mt19937 random(1);
-        std::uniform_real_distribution<double> x(0, screen.width() * twips);
-        std::uniform_real_distribution<double> y(0, screen.height() * twips);
+        std::uniform_real_distribution<double> x(0, screen.width * twips);
+        std::uniform_real_distribution<double> y(0, screen.height * twips);
         std::uniform_int_distribution<int> channel(0, 256);
         for (int tick = 0; tick < 1024; ++tick)
             for (int c = 0; c < creatures; ++c) {
@@ -56,18 +56,6 @@ const TickPoints& tick_points()
     return points;
 }
 
-void BM_canvas_frame(benchmark::State& state)
-{
-    CanvasSurface canvas(screen, twips);
-    std::size_t tick = 0;
-    const int ticks_per_frame = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        tick = tick_points().draw(canvas, tick, ticks_per_frame);
-        benchmark::DoNotOptimize(canvas.take_dirty());
-    }
-    state.SetItemsProcessed(state.iterations() * ticks_per_frame * 2 * creatures);
-}
-
 // A mapped full-screen X window on $DISPLAY, for as long as the benchmark runs.
 struct XWindow {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -81,7 +69,7 @@ struct XWindow {
         window = xcb_generate_id(connection);
         const std::uint32_t values[] = {1};
         xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, root->root, 0, 0,
-                          static_cast<std::uint16_t>(screen.width()), static_cast<std::uint16_t>(screen.height()),
+                          static_cast<std::uint16_t>(screen.width), static_cast<std::uint16_t>(screen.height),
                           0, XCB_WINDOW_CLASS_INPUT_OUTPUT, root->root_visual, XCB_CW_OVERRIDE_REDIRECT, values);
         xcb_map_window(connection, window);
         sync();
@@ -99,7 +87,7 @@ void BM_x11_frame(benchmark::State& state)
         state.SkipWithError("needs an X server in DISPLAY");
         return;
     }
-    X11WindowSurface surface(x.connection, x.window, {screen.width(), screen.height()}, twips);
+    X11WindowSurface surface(x.connection, x.window, {screen.width, screen.height}, twips);
     std::size_t tick = 0;
     const int ticks_per_frame = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -111,7 +99,6 @@ void BM_x11_frame(benchmark::State& state)
 }
 
 // One tick per flush, and a display frame's worth of 1 ms ticks per flush.
-BENCHMARK(BM_canvas_frame)->Arg(1)->Arg(16);
 BENCHMARK(BM_x11_frame)->Arg(1)->Arg(16)->UseRealTime();
 
 }  // namespace

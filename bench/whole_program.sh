@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Whole-program cost of the saver beside three references, each alone in a fresh Xvfb of the same size:
-# an empty full-screen Qt window with the same timer (bench/empty_window), a window that sends a frame
-# with one changed pixel per refresh through the saver's own drawing (bench/frame_window: the price of
-# a frame) and XScreenSaver's wander hack (a random-walk trail at a 10 ms step). On Wayland the same
-# frames also go through a connection of their own without Qt (bench/wayland/own_connection_frames),
-# when the build has it. Prints, per case, the client's and the X server's CPU
+# an empty full-screen Qt window with the same timer (bench/empty_window) and XScreenSaver's wander
+# hack (a random-walk trail at a 10 ms step). On Wayland a client without a toolkit that commits one
+# changed pixel per frame on a connection of its own (bench/wayland/own_connection_frames: the price
+# of a frame) joins them, when the build has it. Prints, per case, the client's and the X server's CPU
 # seconds per second, the client's peak memory (VmHWM), ticks per second, then the ratios. The same
 # follows on Wayland, each case alone in a fresh headless sway (pixman renderer, 60 Hz), run as an
 # unprivileged user, with the compositor's CPU time in the X server's place.
@@ -34,7 +33,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-tools=("$build/tavscr" "$build/bench/empty_window" "$build/bench/frame_window")
+tools=("$build/tavscr" "$build/bench/empty_window")
 [[ " $platforms " != *" host "* ]] || tools+=("$build/bench/host/host_start" "$wander")
 [[ " $platforms " != *" x11 "* ]] || tools+=("$wander")
 [[ " $platforms " != *" wayland "* ]] || tools+=(/usr/bin/sway)
@@ -110,7 +109,6 @@ x11_cases() {
         run tavscr-defaults "$size" yes "$work/defaults/tavscr" >>"$results"
         run wander "$size" - "$wander" -root -delay 10000 >>"$results"
         run empty-10ms "$size" yes "$build/bench/empty_window" 10 >>"$results"
-        run frames-10ms "$size" yes "$build/bench/frame_window" 10 >>"$results"
         run tavscr-full "$size" yes "$work/full/tavscr" >>"$results"
         run empty-1ms "$size" yes "$build/bench/empty_window" 1 >>"$results"
     done
@@ -120,9 +118,8 @@ x11_cases() {
         { total[$1 " " $2] = $3 + $4; peak[$1 " " $2] = $5 / 1024; ticks[$1 " " $2] = $6; size[$2] = 1 }
         END {
             for (z in size) {
-                printf "%s: defaults / wander %.2fx; defaults / one-pixel frames %.2fx; full / empty 1 ms %.2fx; ",
-                    z, total["tavscr-defaults " z] / total["wander " z], total["tavscr-defaults " z] / total["frames-10ms " z],
-                    total["tavscr-full " z] / total["empty-1ms " z]
+                printf "%s: defaults / wander %.2fx; full / empty 1 ms %.2fx; ",
+                    z, total["tavscr-defaults " z] / total["wander " z], total["tavscr-full " z] / total["empty-1ms " z]
                 printf "ticks full / empty 1 ms %.1f %%; ", 100 * ticks["tavscr-full " z] / ticks["empty-1ms " z]
                 printf "peak memory above the empty window %+.1f MB\n", peak["tavscr-defaults " z] - peak["empty-10ms " z]
             }
@@ -169,7 +166,6 @@ wayland_cases() {
     for size in $sizes; do
         run_wayland tavscr-defaults "$size" yes "$work/defaults/tavscr" >>"$results"
         run_wayland empty-10ms "$size" yes "$build/bench/empty_window" 10 >>"$results"
-        run_wayland frames-10ms "$size" yes "$build/bench/frame_window" 10 >>"$results"
         [ ! -x "$own_frames" ] || run_wayland own-frames-10ms "$size" - "$own_frames" 10 >>"$results"
         run_wayland tavscr-full "$size" yes "$work/full/tavscr" >>"$results"
         run_wayland empty-1ms "$size" yes "$build/bench/empty_window" 1 >>"$results"
@@ -180,16 +176,15 @@ wayland_cases() {
         { total[$1 " " $2] = $3 + $4; peak[$1 " " $2] = $5 / 1024; ticks[$1 " " $2] = $6; size[$2] = 1 }
         END {
             for (z in size) {
-                printf "%s: defaults / empty 10 ms %.2fx; defaults / one-pixel frames %.2fx; full / empty 1 ms %.2fx; ",
-                    z, total["tavscr-defaults " z] / total["empty-10ms " z], total["tavscr-defaults " z] / total["frames-10ms " z],
-                    total["tavscr-full " z] / total["empty-1ms " z]
+                printf "%s: defaults / empty 10 ms %.2fx; full / empty 1 ms %.2fx; ",
+                    z, total["tavscr-defaults " z] / total["empty-10ms " z], total["tavscr-full " z] / total["empty-1ms " z]
                 printf "ticks full / empty 1 ms %.1f %%; ", 100 * ticks["tavscr-full " z] / ticks["empty-1ms " z]
                 printf "peak memory above the empty window %+.1f MB\n", peak["tavscr-defaults " z] - peak["empty-10ms " z]
             }
             for (z in size)
                 if (("own-frames-10ms " z) in total)
-                    printf "%s: one-pixel frames, Qt'"'"'s connection / a connection of their own %.2fx\n",
-                        z, total["frames-10ms " z] / total["own-frames-10ms " z]
+                    printf "%s: defaults / one-pixel frames without a toolkit %.2fx\n",
+                        z, total["tavscr-defaults " z] / total["own-frames-10ms " z]
             if (("tavscr-defaults 3840x2160") in total && ("tavscr-defaults 1920x1080") in total)
                 printf "defaults 3840x2160 / 1920x1080: %.2fx; full load: %.2fx\n",
                     total["tavscr-defaults 3840x2160"] / total["tavscr-defaults 1920x1080"],

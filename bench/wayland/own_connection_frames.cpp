@@ -137,7 +137,7 @@ int main(int argc, char** argv)
         next_wake_up += plan.period_ms;
         drawing.resize(window.size);  // the first configure may leave the size to the client
         for (int due = schedule.due(now_ms() - start); due > 0; --due, ++ticks) {
-            // One pixel near the top left corner, lit and put out in turn, as bench/frame_window's.
+            // One pixel near the top left corner, lit and put out in turn.
             const bool lit = ticks % 128 < 64;
             drawing.set_point(static_cast<double>(ticks % 64), 0,
                               lit ? tavscr::make_color(0, 255, 0) : tavscr::make_color(0, 0, 0));

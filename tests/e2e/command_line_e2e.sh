@@ -86,6 +86,13 @@ timeout 2 env -i PATH="$PATH" HOME="$WORK" XDG_RUNTIME_DIR="$WORK/runtime" DISPL
     >/dev/null 2>"$WORK/stderr" || CODE=$?
 [ "$CODE" -eq 124 ] || fail "-fast: exit code $CODE, not a running saver"
 
+# A window option that names no window: the complaints, one line each, and exit code 1.
+run_with QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$WORK/runtime" -- --max-n x --window-id
+[ "$CODE" -eq 1 ] || fail "--window-id without a window: exit code $CODE, not 1"
+[ "$ERR" = 'tavscr: --max-n needs a whole number from -32768 to 32767, not "x"; the settings file'"'"'s value stays
+tavscr: --window-id needs a window number (decimal or 0x and hex digits); nothing is drawn' ] ||
+    fail "--window-id without a window: stderr is '$ERR'"
+
 # The answers, the refusals and the saver load no Qt library; the dialog on Qt's offscreen platform
 # shows that the dynamic linker's report would name them.
 qt_loaded() { grep -q "libQt6" "$WORK/stderr"; }

@@ -8,7 +8,7 @@ source "$(dirname "$0")/build_checks.sh"
 
 icon_sizes=(16 22 24 32 48 64 128 256)
 expected_files() {  # below the prefix /usr
-    printf '%s\n' bin/tavscr libexec/xscreensaver/tavscr libexec/tavscr/tavscr-dialogs.so libexec/tavscr/tavscr-qt.so \
+    printf '%s\n' bin/tavscr libexec/xscreensaver/tavscr libexec/tavscr/tavscr-dialogs.so \
         share/applications/org.example.tavscr.desktop share/applications/screensavers/tavscr.desktop \
         share/doc/tavscr/changelog.gz share/doc/tavscr/copyright share/man/man6/tavscr.6.gz \
         share/metainfo/org.example.tavscr.metainfo.xml share/tavscr/tavscr.hlp share/tavscr/tavscr-en.hlp \
