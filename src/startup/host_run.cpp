@@ -7,14 +7,13 @@
 #include "session/display_events.h"
 #include "session/session_clock.h"
 #include "session/saver_session.h"
-#include "saver_rules/twips_pixels.h"
 #include "sim/clock_mixed_random.h"
-#include "sim/tick_schedule.h"
 #include "startup/display_depth.h"
 #include "startup/saver_loop.h"
 #include "startup/settings_loader.h"
 #include "x11/host_window.h"
 #include "x11/x11_connection.h"
+#include "x11/x11_monitors.h"
 #include "x11/x11_resource_dpi.h"
 #include "x11/x11_window_surface.h"
 #include "x11/xcb_reply.h"
@@ -22,14 +21,6 @@
 namespace tavscr {
 
 namespace {
-
-double twips_at(double dpi)
-{
-    return twips_per_pixel(dpi, dpi);
-}
-
-// A host's window reports no refresh rate of its own.
-constexpr double unknown_refresh_hz = 0;
 
 // The saver in one host window, its one output: the session's wake-ups draw and send what they drew;
 // the host's window and termination end it, as the host has all the input.
@@ -39,8 +30,10 @@ public:
         : connection(connection),
           host(host),
           random(steady_clock_count),
-          session(std::move(settings), random, frame_ms_at(unknown_refresh_hz), nullptr),
-          surface(connection, host.id(), host.size(), twips_at(x11_logical_dpi(connection, *display_screen(connection))))
+          // A host's window has no refresh of its own: the primary monitor's paces it, as the saver's.
+          session(std::move(settings), random, primary_frame_ms(X11Monitors(connection, *display_screen(connection))),
+                  nullptr),
+          surface(connection, host.id(), host.size(), x11_twips_per_pixel(connection, *display_screen(connection)))
     {
         session.output_added(the_window, surface);
         session.reset_cur_n();

@@ -6,6 +6,7 @@
 #include <span>
 #include <xcb/randr.h>
 
+#include "sim/tick_schedule.h"
 #include "x11/xcb_reply.h"
 
 namespace tavscr {
@@ -98,6 +99,13 @@ const X11Monitor* primary_of(const std::vector<X11Monitor>& monitors)
     if (primary != monitors.end())
         return &*primary;
     return monitors.empty() ? nullptr : &monitors.front();
+}
+
+int primary_frame_ms(const X11Monitors& monitors)
+{
+    const std::vector<X11Monitor> now = monitors.current();
+    const X11Monitor* primary = primary_of(now);
+    return frame_ms_at(primary ? monitors.refresh_hz(*primary) : 0);
 }
 
 }  // namespace tavscr

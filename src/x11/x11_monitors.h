@@ -39,4 +39,7 @@ private:
 // The primary monitor, else the first; null for none.
 const X11Monitor* primary_of(const std::vector<X11Monitor>& monitors);
 
+// Milliseconds between two refreshes of the primary monitor, which paces every output's ticks.
+int primary_frame_ms(const X11Monitors& monitors);
+
 }  // namespace tavscr

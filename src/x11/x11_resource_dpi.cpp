@@ -58,4 +58,10 @@ double x11_logical_dpi(xcb_connection_t* connection, const xcb_screen_t& screen)
     return usable_dpi(xft_dpi(resources).value_or(0));
 }
 
+double x11_twips_per_pixel(xcb_connection_t* connection, const xcb_screen_t& screen)
+{
+    const double dpi = x11_logical_dpi(connection, screen);
+    return twips_per_pixel(dpi, dpi);
+}
+
 }  // namespace tavscr

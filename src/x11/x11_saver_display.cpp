@@ -8,30 +8,11 @@
 #include <span>
 #include <utility>
 
-#include "saver_rules/twips_pixels.h"
-#include "sim/tick_schedule.h"
 #include "x11/x11_resource_dpi.h"
 #include "x11/x11_setup.h"
 #include "x11/xcb_reply.h"
 
 namespace tavscr {
-
-namespace {
-
-double twips_at_logical_dpi(xcb_connection_t* connection, const xcb_screen_t& screen)
-{
-    const double dpi = x11_logical_dpi(connection, screen);
-    return twips_per_pixel(dpi, dpi);
-}
-
-int primary_frame_ms(const X11Monitors& monitors)
-{
-    const std::vector<X11Monitor> now = monitors.current();
-    const X11Monitor* primary = primary_of(now);
-    return frame_ms_at(primary ? monitors.refresh_hz(*primary) : 0);
-}
-
-}  // namespace
 
 X11SaverDisplay::X11SaverDisplay(Connection taken, const xcb_screen_t& screen)
     : owned_connection(std::move(taken)),
@@ -39,7 +20,7 @@ X11SaverDisplay::X11SaverDisplay(Connection taken, const xcb_screen_t& screen)
       screen(screen),
       atoms(intern_atoms(connection)),
       monitors(connection, screen),
-      twips(twips_at_logical_dpi(connection, screen)),
+      twips(x11_twips_per_pixel(connection, screen)),
       frame(primary_frame_ms(monitors)),
       invisible(connection, screen.root,
                 [this](xcb_cursor_t cursor) {
