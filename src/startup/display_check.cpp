@@ -1,4 +1,4 @@
-// Qt 6's choice of platform worked out ahead of it, and a test connection to each display it would try.
+// Qt 6's choice of platform, which the saver follows too, and a test connection to each display it would try.
 #include "startup/display_check.h"
 
 #include <sys/socket.h>

@@ -1,5 +1,6 @@
-// Whether the display that Qt is about to open can be opened, told before Qt tries: Qt's platform
-// plugin aborts the program when it cannot.
+// The window system the program uses, chosen by Qt 6's rule, and whether its display can be
+// opened, told before anything opens it: the saver says why in one line, and Qt, in the dialog
+// module, would abort the program.
 #pragma once
 
 #include <memory>
@@ -33,11 +34,11 @@ struct XDisconnect {
 using XConnection = std::unique_ptr<xcb_connection_t, XDisconnect>;
 
 struct CheckedDisplay {
-    // One line for stderr when no platform that Qt would try, in its order, can open its display;
-    // nothing when one can, or when Qt would come to a platform with no display to check (offscreen).
+    // One line for stderr when no platform of the order can open its display; nothing when one
+    // can, or when the order comes to a platform of Qt's with no display to check (offscreen).
     std::optional<std::string> problem;
-    // The test connection to a usable X display, to be kept until Qt has made its own: an X server
-    // resets when its last client leaves, and a client that comes meanwhile is refused.
+    // The test connection to a usable X display, to be kept until the saver or Qt has made its own:
+    // an X server resets when its last client leaves, and a client that comes meanwhile is refused.
     XConnection x_connection;
     // The first platform of the order that can open its display ("xcb", "wayland", or a name of
     // Qt's with no display to check, such as "offscreen"); empty when there is a problem.
