@@ -6,7 +6,7 @@ set -euo pipefail
 
 build_packages=(
     build-essential cmake pkg-config
-    qt6-base-dev qt6-base-private-dev libxcb1-dev libxcb-randr0-dev libwayland-dev wayland-protocols libattr1-dev
+    qt6-base-dev libxcb1-dev libxcb-randr0-dev libwayland-dev wayland-protocols libattr1-dev
     qt6-wayland fonts-noto-cjk
 )
 windows_packages=(
