@@ -4,11 +4,11 @@
 #include <chrono>
 #include <cstdint>
 
-#include "settings/settings.h"
-#include "sim/animation_tick.h"
-#include "sim/clock_mixed_random.h"
-#include "sim/creatures.h"
-#include "sim/world.h"
+#include "core/settings/settings.h"
+#include "core/sim/animation_tick.h"
+#include "core/sim/clock_mixed_random.h"
+#include "core/sim/creatures.h"
+#include "core/sim/world.h"
 
 namespace tavscr {
 namespace {

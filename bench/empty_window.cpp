@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "posix/tick_report.h"
+#include "platform/posix/tick_report.h"
 
 int main(int argc, char** argv)
 {

@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "qt/file_path.h"
-#include "qt/help_viewer.h"
+#include "frontend/qt/file_path.h"
+#include "frontend/qt/help_viewer.h"
 
 namespace {
 

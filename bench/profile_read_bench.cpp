@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "profile/private_profile.h"
+#include "core/profile/private_profile.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 #include <xcb/xcb.h>
 
-#include "geometry/pixel_geometry.h"
-#include "x11/x11_window_surface.h"
+#include "backend/x11/x11_window_surface.h"
+#include "core/geometry/pixel_geometry.h"
 
 namespace tavscr {
 namespace {

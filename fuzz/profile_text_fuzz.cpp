@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "profile/profile_text.h"
-#include "profile/text_encoding.h"
+#include "core/profile/profile_text.h"
+#include "core/profile/text_encoding.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/settings_file.h"
+#include "core/settings/settings_file.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/settings/settings_file.h"
 #include "file_bytes.h"
-#include "settings/settings_file.h"
 
 namespace tavscr::testing {
 

@@ -2,7 +2,7 @@
 // every key and in length.
 #pragma once
 
-#include "settings/settings_file.h"
+#include "core/settings/settings_file.h"
 
 namespace tavscr::testing {
 

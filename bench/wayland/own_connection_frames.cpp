@@ -12,10 +12,10 @@
 #include <cstring>
 #include <string>
 
-#include "geometry/pixel_geometry.h"
-#include "sim/color.h"
-#include "sim/tick_schedule.h"
-#include "wayland/wayland_window_surface.h"
+#include "backend/wayland/wayland_window_surface.h"
+#include "core/geometry/pixel_geometry.h"
+#include "core/sim/color.h"
+#include "core/sim/tick_schedule.h"
 #include "xdg-shell-client.h"
 
 namespace {

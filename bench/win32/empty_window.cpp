@@ -5,8 +5,8 @@
 
 #include <cwchar>
 
-#include "sim/tick_schedule.h"
-#include "win32/saver/monitors.h"
+#include "backend/win32/monitors.h"
+#include "core/sim/tick_schedule.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int)
 {

@@ -3,8 +3,8 @@
 
 #include <map>
 
-#include "dialog/accessible_names.h"
-#include "dialog/form3_layout.h"
+#include "core/dialog/accessible_names.h"
+#include "core/dialog/form3_layout.h"
 
 namespace tavscr {
 namespace {

@@ -1,5 +1,5 @@
 // The two languages: every Japanese text exactly as it always was, and English for each of them.
-#include "dialog/catalogue.h"
+#include "core/dialog/catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "dialog/form2_layout.h"
-#include "dialog/form3_layout.h"
-#include "dialog/help_content.h"
-#include "dialog/save_failure_message.h"
+#include "core/dialog/form2_layout.h"
+#include "core/dialog/form3_layout.h"
+#include "core/dialog/help_content.h"
+#include "core/dialog/save_failure_message.h"
 
 namespace tavscr {
 namespace {

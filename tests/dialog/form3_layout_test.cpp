@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "dialog/form2_layout.h"
-#include "dialog/form3_layout.h"
+#include "core/dialog/form2_layout.h"
+#include "core/dialog/form3_layout.h"
 #include "form3_model_fixture.h"
 
 namespace tavscr {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "dialog/form3_model.h"
-#include "settings/settings.h"
+#include "core/dialog/form3_model.h"
+#include "core/settings/settings.h"
 
 namespace tavscr {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "dialog/help_content.h"
-#include "dialog/help_placement.h"
-#include "dialog/placeholders.h"
+#include "core/dialog/help_content.h"
+#include "core/dialog/help_placement.h"
+#include "core/dialog/placeholders.h"
 
 namespace tavscr {
 namespace {

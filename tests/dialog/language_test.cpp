@@ -1,5 +1,5 @@
 // The user's language, chosen from the locale variables as gettext reads them and from Windows' LANGID.
-#include "dialog/language.h"
+#include "core/dialog/language.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The message of a failed save: the dialog's own words for every reason, never the system's.
-#include "dialog/save_failure_message.h"
+#include "core/dialog/save_failure_message.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "dialog/placeholders.h"
+#include "core/dialog/placeholders.h"
 
 namespace tavscr {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "dialog/whole_number.h"
+#include "core/dialog/whole_number.h"
 
 namespace tavscr {
 namespace {

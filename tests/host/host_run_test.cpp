@@ -1,8 +1,8 @@
 // Asked for a host's window where there is no X11 display, the program says so and ends with 1.
 #include <gtest/gtest.h>
 
-#include "posix/termination_signals.h"
-#include "startup/host_run.h"
+#include "platform/posix/termination_signals.h"
+#include "program/linux/host_run.h"
 
 namespace tavscr {
 namespace {

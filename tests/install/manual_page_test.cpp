@@ -12,10 +12,10 @@
 #include <string>
 #include <utility>
 
-#include "settings/setting_overrides.h"
-#include "settings/settings_file.h"
-#include "startup/launch_options.h"
-#include "dialog/form3_rows.h"
+#include "core/dialog/form3_rows.h"
+#include "core/settings/setting_overrides.h"
+#include "core/settings/settings_file.h"
+#include "program/linux/launch_options.h"
 
 namespace tavscr {
 namespace {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "settings/settings_file.h"
-#include "ui/dialogs/form2.h"
-#include "dialog/form3_rows.h"
+#include "core/dialog/form3_rows.h"
+#include "core/settings/settings_file.h"
+#include "frontend/qt/dialogs/form2.h"
 
 namespace tavscr {
 namespace {

@@ -1,7 +1,7 @@
 // An installed copy keeps its settings in the user's folder whoever may write beside it; other copies beside themselves.
 #include <gtest/gtest.h>
 
-#include "locations/file_locations.h"
+#include "core/locations/file_locations.h"
 #include "scratch_folder.h"
 
 namespace tavscr {

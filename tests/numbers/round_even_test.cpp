@@ -1,5 +1,5 @@
 // Rounding of reals to the 16-bit settings range.
-#include "numbers/round_even.h"
+#include "core/numbers/round_even.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "posix/file_writes.h"
+#include "platform/posix/file_writes.h"
 
 namespace tavscr::testing {
 

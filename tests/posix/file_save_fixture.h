@@ -13,10 +13,10 @@
 #include <iterator>
 #include <string>
 
-#include "posix/file_writes.h"
+#include "core/profile/private_profile.h"
+#include "core/profile/profile_text.h"
+#include "platform/posix/file_writes.h"
 #include "posix/unprivileged_child.h"
-#include "profile/private_profile.h"
-#include "profile/profile_text.h"
 
 namespace tavscr::testing {
 

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "file_bytes.h"
-#include "posix/file_descriptor.h"
+#include "platform/posix/file_descriptor.h"
+#include "platform/posix/link_target.h"
+#include "platform/posix/temporary_files.h"
 #include "posix/file_save_fixture.h"
-#include "posix/link_target.h"
-#include "posix/temporary_files.h"
 
 namespace tavscr {
 namespace {

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/profile/file_save.h"
 #include "file_bytes.h"
+#include "platform/posix/file_writes.h"
+#include "platform/posix/regular_file.h"
 #include "posix/faulty_writes.h"
 #include "posix/file_save_fixture.h"
-#include "posix/file_writes.h"
-#include "posix/regular_file.h"
-#include "profile/file_save.h"
 
 namespace tavscr {
 namespace {

@@ -13,9 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "posix/file_descriptor.h"
-#include "qt/file_path.h"
-#include "posix/instance_lock.h"
+#include "frontend/qt/file_path.h"
+#include "platform/posix/file_descriptor.h"
+#include "platform/posix/instance_lock.h"
 
 namespace tavscr {
 namespace {

@@ -7,8 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "posix/own_folder.h"
-#include "qt/file_path.h"
+#include "frontend/qt/file_path.h"
+#include "platform/posix/own_folder.h"
 
 namespace tavscr {
 namespace {

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "posix/file_descriptor.h"
+#include "platform/posix/file_descriptor.h"
 
 namespace tavscr::testing {
 

@@ -8,7 +8,7 @@
 #include <csignal>
 #include <string>
 
-#include "posix/termination_signals.h"
+#include "platform/posix/termination_signals.h"
 
 namespace tavscr {
 namespace {

@@ -4,8 +4,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include "posix/config_folder.h"
-#include "posix/program_folder.h"
+#include "platform/posix/config_folder.h"
+#include "platform/posix/program_folder.h"
 
 namespace tavscr {
 namespace {

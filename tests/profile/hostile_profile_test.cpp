@@ -1,5 +1,5 @@
 // Settings files that no editor should produce: binary, without line ends, half a megabyte in one line.
-#include "profile/private_profile.h"
+#include "core/profile/private_profile.h"
 
 #include <gtest/gtest.h>
 

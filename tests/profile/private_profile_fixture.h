@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "profile/private_profile.h"
+#include "core/profile/private_profile.h"
 #include "scratch_folder.h"
 
 namespace tavscr::testing {

@@ -1,5 +1,5 @@
 // Profile read and write against fixture files, including the saves that must be refused.
-#include "profile/private_profile.h"
+#include "core/profile/private_profile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Lookup and in-place editing of ini text on small hand-written fixtures.
-#include "profile/profile_text.h"
+#include "core/profile/profile_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The byte order marks an ini file may start with, and UTF-16LE read as UTF-8 and written back.
-#include "profile/text_encoding.h"
+#include "core/profile/text_encoding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Paths between the standard library and Qt keep every byte, UTF-8 or not.
 #include <gtest/gtest.h>
 
-#include "qt/file_path.h"
+#include "frontend/qt/file_path.h"
 
 namespace tavscr {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "saver_rules/mouse_move_rule.h"
+#include "core/saver_rules/mouse_move_rule.h"
 
 namespace tavscr {
 namespace {

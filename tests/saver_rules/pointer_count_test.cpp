@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "saver_rules/pointer_count.h"
+#include "core/saver_rules/pointer_count.h"
 
 namespace tavscr {
 namespace {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <poll.h>
 
-#include "session/saver_display.h"
-#include "session/saver_session.h"
+#include "core/session/saver_display.h"
+#include "core/session/saver_session.h"
 
 namespace tavscr {
 

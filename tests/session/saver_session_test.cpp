@@ -1,5 +1,5 @@
 // The saver session driven by a null front end: event scripts in, the drawing and the end out.
-#include "session/saver_session.h"
+#include "core/session/saver_session.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "sim/animation_tick.h"
-#include "sim/creatures.h"
+#include "core/sim/animation_tick.h"
+#include "core/sim/creatures.h"
 #include "sim/full_load_screen.h"
 #include "sim/recording_surface.h"
 

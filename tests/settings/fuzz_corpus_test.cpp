@@ -1,5 +1,5 @@
 // The fuzz targets' seed inputs, as ini files and as stored numbers, through the settings file's read and save.
-#include "settings/settings_file.h"
+#include "core/settings/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/profile/profile_text.h"
 #include "file_bytes.h"
-#include "profile/profile_text.h"
 #include "scratch_folder.h"
 
 namespace tavscr {

@@ -17,11 +17,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/settings/settings_file.h"
 #include "file_bytes.h"
 #include "kill_checks.h"
 #include "save_versions.h"
 #include "scratch_folder.h"
-#include "settings/settings_file.h"
 
 namespace tavscr {
 namespace {

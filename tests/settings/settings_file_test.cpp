@@ -1,5 +1,5 @@
 // The settings' text forms and their read and save through tavscr.ini.
-#include "settings/settings_file.h"
+#include "core/settings/settings_file.h"
 
 #include <gtest/gtest.h>
 

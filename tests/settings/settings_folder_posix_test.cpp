@@ -1,5 +1,5 @@
 // On POSIX systems the folders a first save makes are the user's alone (mode 0700).
-#include "settings/settings_file.h"
+#include "core/settings/settings_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tests for one tick: body follow, steps, the window's edges, wipe and draw, colours and fission.
-#include "sim/animation_tick.h"
+#include "core/sim/animation_tick.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "case_name.h"
+#include "core/sim/clock_mixed_random.h"
 #include "recording_surface.h"
 #include "scripted_random.h"
-#include "sim/clock_mixed_random.h"
 
 namespace tavscr {
 namespace {

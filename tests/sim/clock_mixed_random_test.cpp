@@ -1,5 +1,5 @@
 // Tests for the program's generator: its range and how re-seeding from the clock mixes into its state.
-#include "sim/clock_mixed_random.h"
+#include "core/sim/clock_mixed_random.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tests for head placement, the start of the population and births.
-#include "sim/creatures.h"
+#include "core/sim/creatures.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "settings/settings.h"
-#include "sim/clock_mixed_random.h"
+#include "core/settings/settings.h"
+#include "core/sim/clock_mixed_random.h"
 
 namespace tavscr::testing {
 

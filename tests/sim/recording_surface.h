@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "sim/surface.h"
+#include "core/sim/surface.h"
 
 namespace tavscr::test {
 

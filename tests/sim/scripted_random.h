@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "sim/random_source.h"
+#include "core/sim/random_source.h"
 
 namespace tavscr::test {
 

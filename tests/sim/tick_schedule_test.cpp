@@ -1,5 +1,5 @@
 // Wake-ups once per frame: their period and burst, and that a coarse system timer loses no ticks.
-#include "sim/tick_schedule.h"
+#include "core/sim/tick_schedule.h"
 
 #include <gtest/gtest.h>
 

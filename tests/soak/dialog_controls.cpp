@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/dialog/whole_number.h"
 #include "ui/dialogs/form3_fixture.h"
-#include "dialog/whole_number.h"
 
 namespace tavscr::soak {
 namespace {

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "settings/settings.h"
+#include "core/settings/settings.h"
 
 namespace tavscr::soak {
 

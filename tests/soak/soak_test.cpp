@@ -8,8 +8,8 @@
 #include <tuple>
 #include <utility>
 
-#include "sim/animation_tick.h"
-#include "sim/clock_mixed_random.h"
+#include "core/sim/animation_tick.h"
+#include "core/sim/clock_mixed_random.h"
 #include "sim/recording_surface.h"
 #include "soak/dialog_actions.h"
 #include "soak/dialog_controls.h"

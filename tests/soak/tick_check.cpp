@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "numbers/round_even.h"
-#include "sim/color.h"
+#include "core/numbers/round_even.h"
+#include "core/sim/color.h"
 
 namespace tavscr::soak {
 namespace {

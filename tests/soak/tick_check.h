@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/settings.h"
+#include "core/settings/settings.h"
+#include "core/sim/world.h"
 #include "sim/recording_surface.h"
-#include "sim/world.h"
 
 namespace tavscr::soak {
 

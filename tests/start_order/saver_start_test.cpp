@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "start_order/saver_start.h"
+#include "core/start_order/saver_start.h"
 
 namespace tavscr {
 namespace {

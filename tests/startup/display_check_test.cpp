@@ -13,7 +13,7 @@
 #include <cstring>
 #include <vector>
 
-#include "startup/display_check.h"
+#include "program/linux/display_check.h"
 #include "startup/fake_x_server.h"
 
 namespace tavscr {

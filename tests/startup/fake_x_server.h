@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "posix/file_descriptor.h"
+#include "platform/posix/file_descriptor.h"
 
 namespace tavscr {
 

@@ -7,7 +7,7 @@
 #include <regex>
 #include <sstream>
 
-#include "startup/launch.h"
+#include "program/linux/launch.h"
 
 namespace tavscr {
 namespace {

@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "qt/file_path.h"
-#include "startup/program_paths.h"
+#include "frontend/qt/file_path.h"
+#include "program/linux/program_paths.h"
 
 namespace tavscr {
 namespace {

@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <fstream>
 
-#include "qt/file_path.h"
-#include "startup/settings_loader.h"
+#include "frontend/qt/file_path.h"
+#include "program/linux/settings_loader.h"
 
 namespace tavscr {
 namespace {

@@ -1,6 +1,6 @@
 // The standalone saver's start on a fake display and a fake dialog module: the lock, the settings,
 // the hidden saver under the dialog, the pointer, the loop and the quit routine.
-#include "startup/standalone_start.h"
+#include "program/linux/standalone_start.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "posix/file_descriptor.h"
-#include "posix/termination_signals.h"
+#include "core/session/saver_display.h"
+#include "platform/posix/file_descriptor.h"
+#include "platform/posix/termination_signals.h"
 #include "scratch_folder.h"
-#include "session/saver_display.h"
 #include "sim/full_load_screen.h"
 #include "sim/recording_surface.h"
 

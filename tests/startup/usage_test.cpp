@@ -3,10 +3,10 @@
 
 #include <sstream>
 
-#include "settings/setting_overrides.h"
-#include "startup/launch_options.h"
-#include "startup/usage.h"
-#include "dialog/setting_range.h"
+#include "core/dialog/setting_range.h"
+#include "core/settings/setting_overrides.h"
+#include "program/linux/launch_options.h"
+#include "program/linux/usage.h"
 
 namespace tavscr {
 namespace {

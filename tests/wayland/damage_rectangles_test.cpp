@@ -1,5 +1,5 @@
 // A frame's damage: the runs up to the limit, their bounding box past it, everything when asked.
-#include "wayland/damage_rectangles.h"
+#include "backend/wayland/damage_rectangles.h"
 
 #include <gtest/gtest.h>
 

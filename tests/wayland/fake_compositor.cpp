@@ -12,7 +12,7 @@
 #include <wayland-client.h>
 #include <wayland-server.h>
 
-#include "wayland/wayland_connection.h"
+#include "backend/wayland/wayland_connection.h"
 #include "xdg-shell-server.h"
 
 namespace tavscr {

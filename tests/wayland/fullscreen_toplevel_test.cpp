@@ -1,11 +1,11 @@
 // A saver window made while the program's own connection does not know its output yet, as when Qt
 // hears of a new monitor first: it goes full screen on that output once the output comes, and only then.
-#include "wayland/fullscreen_toplevel.h"
+#include "backend/wayland/fullscreen_toplevel.h"
 
 #include <gtest/gtest.h>
 
+#include "backend/wayland/wayland_connection.h"
 #include "wayland/fake_compositor.h"
-#include "wayland/wayland_connection.h"
 
 namespace tavscr {
 namespace {

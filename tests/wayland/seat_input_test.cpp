@@ -4,9 +4,9 @@
 
 #include <wayland-client.h>
 
+#include "backend/wayland/surface_input.h"
+#include "backend/wayland/wayland_connection.h"
 #include "wayland/fake_compositor.h"
-#include "wayland/surface_input.h"
-#include "wayland/wayland_connection.h"
 
 namespace tavscr {
 namespace {

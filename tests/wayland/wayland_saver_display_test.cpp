@@ -1,7 +1,7 @@
 // The standalone saver's Wayland display against the in-process compositor: a window per output as
 // outputs come and go, the input and the compositor's close that end the session, the pointer over
 // the windows, the frame pace, and a frame that waits for a buffer given back.
-#include "wayland/wayland_saver_display.h"
+#include "backend/wayland/wayland_saver_display.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "session/saver_session.h"
+#include "backend/wayland/wayland_connection.h"
+#include "core/session/saver_session.h"
 #include "sim/full_load_screen.h"
 #include "wayland/fake_compositor.h"
-#include "wayland/wayland_connection.h"
 
 namespace tavscr {
 namespace {

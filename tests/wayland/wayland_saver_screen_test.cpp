@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "saver_rules/twips_pixels.h"
-#include "session/saver_session.h"
-#include "sim/animation_tick.h"
-#include "sim/creatures.h"
+#include "backend/wayland/wayland_saver_display.h"
+#include "core/saver_rules/twips_pixels.h"
+#include "core/session/saver_session.h"
+#include "core/sim/animation_tick.h"
+#include "core/sim/creatures.h"
 #include "sim/full_load_screen.h"
 #include "sim/recording_surface.h"
-#include "wayland/wayland_saver_display.h"
 
 namespace tavscr {
 namespace {

@@ -1,13 +1,13 @@
 // The buffers against a compositor that holds each one it is given: a buffer it shows is never
 // written, a frame waits while it holds both, and the one it gives back catches up on what it missed.
-#include "wayland/wayland_window_surface.h"
+#include "backend/wayland/wayland_window_surface.h"
 
 #include <gtest/gtest.h>
 
 #include <wayland-client.h>
 
+#include "backend/wayland/wayland_connection.h"
 #include "wayland/fake_compositor.h"
-#include "wayland/wayland_connection.h"
 
 namespace tavscr {
 namespace {

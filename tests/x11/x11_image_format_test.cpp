@@ -1,7 +1,7 @@
 // One pixel as image bytes, in either byte order the X server may ask for.
 #include <gtest/gtest.h>
 
-#include "x11/x11_image_format.h"
+#include "backend/x11/x11_image_format.h"
 
 namespace tavscr {
 namespace {

@@ -1,7 +1,7 @@
 // Colour to pixel value for the TrueColor visuals an X server offers.
 #include <gtest/gtest.h>
 
-#include "x11/x11_pixel_format.h"
+#include "backend/x11/x11_pixel_format.h"
 
 namespace tavscr {
 namespace {

@@ -1,7 +1,7 @@
 // Xft.dpi among the X resources: the resolution of the twips, and what is no resolution at all.
 #include <gtest/gtest.h>
 
-#include "x11/x11_resource_dpi.h"
+#include "backend/x11/x11_resource_dpi.h"
 
 namespace tavscr {
 namespace {

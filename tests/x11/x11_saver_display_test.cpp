@@ -12,16 +12,16 @@
 #include <vector>
 #include <xcb/xcb.h>
 
+#include "backend/x11/x11_saver_display.h"
+#include "backend/x11/xcb_reply.h"
+#include "core/saver_rules/pointer_count.h"
+#include "core/saver_rules/twips_pixels.h"
+#include "core/session/saver_session.h"
+#include "core/sim/animation_tick.h"
+#include "core/sim/creatures.h"
 #include "session/saver_display_loop.h"
-#include "saver_rules/pointer_count.h"
-#include "saver_rules/twips_pixels.h"
-#include "session/saver_session.h"
-#include "sim/animation_tick.h"
-#include "sim/creatures.h"
 #include "sim/full_load_screen.h"
 #include "sim/recording_surface.h"
-#include "x11/x11_saver_display.h"
-#include "x11/xcb_reply.h"
 #include "xcb_wait.h"
 
 namespace tavscr {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <xcb/xcb.h>
 
-#include "x11/x11_window_surface.h"
+#include "backend/x11/x11_window_surface.h"
 #include "xcb_wait.h"
 
 namespace tavscr {

@@ -1,5 +1,5 @@
 // Where the program looks for its dialog module, and the one line it gets when the module is no good.
-#include "startup/dialog_module_loader.h"
+#include "program/linux/dialog_module_loader.h"
 
 #include <gtest/gtest.h>
 

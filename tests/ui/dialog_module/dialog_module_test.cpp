@@ -13,13 +13,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/session/saver_session.h"
+#include "core/session/session_clock.h"
+#include "core/sim/clock_mixed_random.h"
+#include "core/sim/world.h"
 #include "pipe_display.h"
+#include "program/linux/dialog_module_loader.h"
 #include "scratch_folder.h"
-#include "session/saver_session.h"
-#include "session/session_clock.h"
-#include "sim/clock_mixed_random.h"
-#include "sim/world.h"
-#include "startup/dialog_module_loader.h"
 
 namespace tavscr {
 namespace {

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "session/saver_display.h"
-#include "session/saver_session.h"
+#include "core/session/saver_display.h"
+#include "core/session/saver_session.h"
 #include "sim/recording_surface.h"
 
 namespace tavscr::test {

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "qt/file_path.h"
-#include "ui/dialog_module/runtime_folder.h"
+#include "frontend/qt/file_path.h"
+#include "frontend/qt/module/runtime_folder.h"
 
 namespace tavscr {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "ui/dialog_module/session_bus.h"
+#include "frontend/qt/module/session_bus.h"
 
 namespace tavscr {
 namespace {

@@ -12,12 +12,12 @@
 #include <QTextBrowser>
 #include <fstream>
 
-#include "dialog/catalogue.h"
-#include "dialog/form2_layout.h"
+#include "core/dialog/catalogue.h"
+#include "core/dialog/form2_layout.h"
 #include "form3_fixture.h"
+#include "frontend/qt/dialogs/form2.h"
+#include "frontend/qt/dialogs/layout_widgets.h"
 #include "modal_watch.h"
-#include "ui/dialogs/form2.h"
-#include "ui/dialogs/layout_widgets.h"
 
 namespace tavscr {
 namespace {

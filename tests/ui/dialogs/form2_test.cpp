@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "frontend/qt/dialogs/form2.h"
+#include "frontend/qt/twips_scale.h"
 #include "qt_print.h"
-#include "ui/dialogs/form2.h"
-#include "qt/twips_scale.h"
 
 namespace tavscr {
 namespace {

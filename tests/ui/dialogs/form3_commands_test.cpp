@@ -15,11 +15,11 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/profile/private_profile.h"
 #include "form3_fixture.h"
+#include "frontend/qt/dialogs/form2.h"
+#include "frontend/qt/file_path.h"
 #include "modal_watch.h"
-#include "qt/file_path.h"
-#include "profile/private_profile.h"
-#include "ui/dialogs/form2.h"
 
 namespace tavscr {
 namespace {

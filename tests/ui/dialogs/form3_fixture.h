@@ -13,14 +13,14 @@
 #include <stdexcept>
 #include <vector>
 
-#include "qt/help_viewer.h"
+#include "core/session/saver_session.h"
+#include "core/settings/settings.h"
+#include "core/sim/clock_mixed_random.h"
+#include "core/sim/world.h"
+#include "frontend/qt/dialogs/form3.h"
+#include "frontend/qt/help_viewer.h"
 #include "qt_print.h"
-#include "session/saver_session.h"
-#include "settings/settings.h"
-#include "sim/clock_mixed_random.h"
 #include "sim/recording_surface.h"
-#include "sim/world.h"
-#include "ui/dialogs/form3.h"
 
 namespace tavscr {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "form3_fixture.h"
-#include "qt/twips_scale.h"
+#include "frontend/qt/twips_scale.h"
 
 namespace tavscr {
 namespace {

@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <string>
 
-#include "qt/help_viewer.h"
-#include "settings/settings.h"
-#include "ui/dialogs/form3.h"
+#include "core/settings/settings.h"
+#include "frontend/qt/dialogs/form3.h"
+#include "frontend/qt/help_viewer.h"
 
 namespace tavscr {
 namespace {

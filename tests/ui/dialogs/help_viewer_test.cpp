@@ -14,11 +14,11 @@
 
 #include <string>
 
+#include "core/settings/settings.h"
 #include "file_bytes.h"
-#include "qt/file_path.h"
-#include "qt/help_viewer.h"
-#include "settings/settings.h"
-#include "ui/dialogs/form3.h"
+#include "frontend/qt/dialogs/form3.h"
+#include "frontend/qt/file_path.h"
+#include "frontend/qt/help_viewer.h"
 
 namespace tavscr {
 namespace {

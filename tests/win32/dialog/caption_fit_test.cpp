@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "dialog/form2_layout.h"
-#include "dialog/form3_layout.h"
-#include "saver_rules/twips_pixels.h"
-#include "win32/dialog/dialog_fonts.h"
-#include "win32/dialog/wide_text.h"
+#include "core/dialog/form2_layout.h"
+#include "core/dialog/form3_layout.h"
+#include "core/saver_rules/twips_pixels.h"
+#include "frontend/win32/dialog_fonts.h"
+#include "frontend/win32/wide_text.h"
 
 namespace tavscr {
 namespace {

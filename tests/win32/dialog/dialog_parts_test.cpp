@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "dialog/form2_layout.h"
-#include "dialog/form3_layout.h"
-#include "win32/dialog/control_ids.h"
-#include "win32/dialog/wide_text.h"
-#include "win32/saver/dialog_owner.h"
+#include "core/dialog/form2_layout.h"
+#include "core/dialog/form3_layout.h"
+#include "frontend/win32/control_ids.h"
+#include "frontend/win32/wide_text.h"
+#include "program/windows/dialog_owner.h"
 
 namespace tavscr {
 namespace {

@@ -20,13 +20,13 @@
 #include <string>
 #include <string_view>
 
-#include "dialog/catalogue.h"
-#include "dialog/form2_layout.h"
-#include "dialog/form3_layout.h"
-#include "win32/dialog/control_ids.h"
-#include "win32/dialog/user_language.h"
-#include "win32/dialog/wide_text.h"
-#include "win32/files/system_error.h"
+#include "core/dialog/catalogue.h"
+#include "core/dialog/form2_layout.h"
+#include "core/dialog/form3_layout.h"
+#include "frontend/win32/control_ids.h"
+#include "frontend/win32/user_language.h"
+#include "frontend/win32/wide_text.h"
+#include "platform/win32/system_error.h"
 
 namespace {
 

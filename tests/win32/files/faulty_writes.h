@@ -7,7 +7,7 @@
 #include <functional>
 #include <utility>
 
-#include "win32/files/file_writes.h"
+#include "platform/win32/file_writes.h"
 
 namespace tavscr::testing {
 

@@ -10,10 +10,10 @@
 #include <iterator>
 #include <string>
 
+#include "core/profile/private_profile.h"
+#include "core/settings/settings_file.h"
 #include "file_bytes.h"
-#include "profile/private_profile.h"
 #include "scratch_folder.h"
-#include "settings/settings_file.h"
 #include "win32/files/faulty_writes.h"
 
 namespace tavscr {

@@ -1,5 +1,5 @@
 // Where tavscr.scr keeps its settings, in real folders: writable or not, named in any script.
-#include "win32/files/windows_program_paths.h"
+#include "platform/win32/windows_program_paths.h"
 
 #include <windows.h>
 
@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/settings/settings_file.h"
 #include "file_bytes.h"
 #include "scratch_folder.h"
-#include "settings/settings_file.h"
 
 namespace tavscr {
 namespace {

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "core/settings/settings_file.h"
 #include "save_progress.h"
 #include "save_versions.h"
-#include "settings/settings_file.h"
 
 int main(int argc, char** argv)
 {

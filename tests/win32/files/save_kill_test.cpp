@@ -11,12 +11,12 @@
 #include <random>
 #include <string>
 
+#include "core/settings/settings_file.h"
 #include "file_bytes.h"
-#include "save_progress.h"
 #include "kill_checks.h"
+#include "save_progress.h"
 #include "save_versions.h"
 #include "scratch_folder.h"
-#include "settings/settings_file.h"
 
 namespace tavscr {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "win32/files/system_error.h"
+#include "platform/win32/system_error.h"
 
 namespace {
 

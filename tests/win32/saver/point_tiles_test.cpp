@@ -1,6 +1,6 @@
 // A frame's points in tile order: each tile comes once, every pixel ends as the drawing order left it,
 // and only a wide frame is split.
-#include "win32/saver/point_tiles.h"
+#include "backend/win32/point_tiles.h"
 
 #include <gtest/gtest.h>
 

@@ -6,16 +6,16 @@
 #include <cstdio>
 #include <vector>
 
-#include "saver_rules/twips_pixels.h"
-#include "session/saver_session.h"
-#include "settings/settings.h"
-#include "sim/animation_tick.h"
-#include "sim/clock_mixed_random.h"
-#include "sim/creatures.h"
+#include "backend/win32/saver_window.h"
+#include "core/saver_rules/twips_pixels.h"
+#include "core/session/saver_session.h"
+#include "core/settings/settings.h"
+#include "core/sim/animation_tick.h"
+#include "core/sim/clock_mixed_random.h"
+#include "core/sim/creatures.h"
+#include "core/sim/world.h"
 #include "sim/full_load_screen.h"
 #include "sim/recording_surface.h"
-#include "sim/world.h"
-#include "win32/saver/saver_window.h"
 
 namespace tavscr {
 namespace {

@@ -1,5 +1,5 @@
 // Windows' saver switches: which mode each command line asks for.
-#include "win32/saver/windows_command_line.h"
+#include "program/windows/windows_command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,0 @@
-// The program's entry.
-#include "startup/program_start.h"
-
-int main(int argc, char** argv)
-{
-    return tavscr::start_program(argc, argv);
-}
