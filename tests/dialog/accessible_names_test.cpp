@@ -35,15 +35,17 @@ TEST(AccessibleNames, AreTheCaptionWithoutItsBlanksAndAColourComponentAfterIt)
     const struct {
         AccessibleName name;
         std::string_view caption;
+        Language language;
         std::string_view said;
     } cases[] = {
-        {{"Option2", "Label17"}, "ユ－ザ指定 ", "ユ－ザ指定"},
-        {{"HScroll1", "Label1"}, "Maximum", "Maximum"},
-        {{"HScroll8", "Label26", "赤"}, " 背景の色", "背景の色 赤"},
-        {{"Check1", "Label24"}, "  ", ""},
+        {{"Option2", "Label17"}, "ユ－ザ指定 ", Language::japanese, "ユ－ザ指定"},
+        {{"HScroll1", "Label1"}, "Maximum", Language::english, "Maximum"},
+        {{"HScroll8", "Label26", "赤"}, " 背景の色", Language::japanese, "背景の色 赤"},
+        {{"HScroll8", "Label26", "赤"}, "Background", Language::english, "Background Red"},
+        {{"Check1", "Label24"}, "  ", Language::japanese, ""},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(accessible_name(each.name, each.caption), each.said) << each.name.control;
+        EXPECT_EQ(accessible_name(each.name, each.caption, each.language), each.said) << each.name.control;
 }
 
 }  // namespace

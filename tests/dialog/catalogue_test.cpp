@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialog/accessible_names.h"
 #include "core/dialog/form2_layout.h"
 #include "core/dialog/form3_layout.h"
 #include "core/dialog/help_content.h"
@@ -35,6 +36,10 @@ std::vector<std::string> shown_texts(Language language)
         texts.push_back(help_content(read, "", "%1", language, "%2").text);
     for (const std::string_view bytes : {"\xff", "\x01"})
         texts.push_back(help_content(HelpRead::read, bytes, "%1", language).text);
+    // The colour components screen readers say, once each: those of the last colour group.
+    for (const AccessibleName& name : form3_accessible_names())
+        if (!name.component.empty() && name.label == form3_accessible_names().back().label)
+            texts.emplace_back(translated(name.component, language));
     return texts;
 }
 
@@ -79,6 +84,8 @@ TEST(Catalogue, JapaneseShowsEveryTextByteForByteAsTheProgramAlwaysHas)
         "ヘルプファイル %1 は大きすぎるため表示できません（256 KiB まで）。", "ヘルプファイル %1 を開けません。\n%2",
         "ヘルプファイル %1 は UTF-8 のテキストではないため表示できません。",
         "ヘルプファイル %1 には文字でないバイトが含まれているため表示できません。",
+        // A colour scroll bar's component, said after its group's caption.
+        "赤", "緑", "青",
     };
     EXPECT_EQ(shown_texts(Language::japanese), expected);
 }

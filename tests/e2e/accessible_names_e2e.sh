@@ -16,13 +16,18 @@ at_spi org.a11y.Bus.GetAddress || { echo "SKIP: the at-spi bus cannot run (at-sp
 at_spi org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true ||
     fail "at-spi would not be switched on"
 
-# In Japanese, whatever the machine's language; the window is looked for on the bus only, as X
-# window names depend on locales the machine may not have.
-QT_ACCESSIBILITY=1 LC_ALL=ja_JP.UTF-8 "$PROGRAM" --settings 2>"$WORK/stderr" &
-title="タボリンの動作環境"
+# Each language, whatever the machine's; the window is looked for on the bus only, as X window names
+# depend on locales the machine may not have. The file holds the Japanese names, then the English.
 read_names() { "$(dirname "$0")/accessible_names.py" "$title" >"$WORK/names"; }
-wait_until read_names || fail "the dialog did not appear on the at-spi bus"
-
-cut -f2,3 "$(dirname "$0")/accessible_names.tsv" >"$WORK/expected"
-diff -u "$WORK/expected" "$WORK/names" || fail "names read through at-spi differ from the captions"
+for run in "ja_JP.UTF-8 タボリンの動作環境 3" "C.UTF-8 Taborin_Settings 4"; do
+    read -r locale title column <<<"$run"
+    title=${title//_/ }
+    QT_ACCESSIBILITY=1 LC_ALL=$locale LANGUAGE= "$PROGRAM" --settings 2>"$WORK/stderr" &
+    dialog=$!
+    wait_until read_names || fail "$locale: the dialog did not appear on the at-spi bus"
+    cut -f2,"$column" "$(dirname "$0")/accessible_names.tsv" >"$WORK/expected"
+    diff -u "$WORK/expected" "$WORK/names" || fail "$locale: names read through at-spi differ from the captions"
+    kill "$dialog"
+    wait "$dialog" 2>/dev/null || true
+done
 echo "PASS"

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "core/dialog/catalogue.h"
 #include "core/dialog/form3_rows.h"
 
 namespace tavscr {
@@ -51,12 +52,12 @@ std::span<const AccessibleName> form3_accessible_names()
     return names;
 }
 
-std::string accessible_name(const AccessibleName& name, std::string_view label_caption)
+std::string accessible_name(const AccessibleName& name, std::string_view label_caption, Language language)
 {
     // A caption's blanks place it in the dialog; a screen reader would only pause on them.
     std::string said(without_blanks(label_caption));
     if (!name.component.empty())
-        said.append(" ").append(name.component);
+        said.append(" ").append(translated(name.component, language));
     return said;
 }
 

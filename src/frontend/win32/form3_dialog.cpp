@@ -98,7 +98,7 @@ void Form3Dialog::create_controls()
     fill_colours.resize(controls->size());
     fills.resize(controls->size());
     watch_focus_of_background_bars();
-    name_form3_controls(*controls);
+    name_form3_controls(*controls, context.language);
 
     lay_out(*controls, form3_window, true);
     set_tab_order();

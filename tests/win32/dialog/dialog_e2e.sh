@@ -78,7 +78,7 @@ expect_tab_order Command1 HScroll1 Text1 HScroll2 Text2 HScroll3 Text3 HScroll4 
 # Every scroll bar, text field, option button and the check box says the caption beside it, read
 # through MSAA as a screen reader does: the names the Linux test reads through at-spi.
 names=$(wine_program "$PROBE" names 2>>"$WORK/stderr" | tr -d "\r")
-expected=$(cut -f1,3 "$linux_tests/accessible_names.tsv")
+expected=$(cut -f1,3 "$linux_tests/accessible_names.tsv")  # the Japanese names
 [ "$names" = "$expected" ] || { diff <(echo "$expected") <(echo "$names") || true; fail "names read through MSAA"; }
 xdotool mousemove "$CLOSE_X" "$CLOSE_Y" click 1
 end_saver
@@ -189,6 +189,9 @@ expect_shown "Label1 Maximum number Label17 Custom Command1 Save Settings" Label
 import -window root "$WORK/dialog_english.png"
 cyan=$(pixels_of "$WORK/dialog_english.png" "#80FFFF")
 [ "$cyan" -gt $((7905 * 5340 / 225 / 2)) ] || fail "the English dialog shows $cyan pixels of its colour"
+names=$(wine_program "$PROBE" names 2>>"$WORK/stderr" | tr -d "\r")
+expected=$(cut -f1,4 "$linux_tests/accessible_names.tsv")  # the English names
+[ "$names" = "$expected" ] || { diff <(echo "$expected") <(echo "$names") || true; fail "English names read through MSAA"; }
 xdotool key alt+a
 wait_for_wine_window "About Taborin" >/dev/null
 probe form2

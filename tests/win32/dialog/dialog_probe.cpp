@@ -162,7 +162,7 @@ std::string accessible_name_of(HWND control)
 
 int print_accessible_names()
 {
-    HWND dialog = FindWindowW(nullptr, wide_from_utf8(form3_window.caption).c_str());
+    HWND dialog = FindWindowW(nullptr, title_of(form3_window).c_str());
     if (!dialog) {
         std::printf("no window\n");
         return 1;

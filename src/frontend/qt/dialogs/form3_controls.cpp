@@ -35,11 +35,11 @@ void set_tab_order(const Form3Widgets& widgets)
 
 // The uncaptioned controls get the names a screen reader says: the captions of the labels beside
 // them, so in the dialog's language.
-void name_controls(const Form3Widgets& widgets)
+void name_controls(const Form3Widgets& widgets, Language language)
 {
     for (const AccessibleName& name : form3_accessible_names()) {
         const std::string caption = widgets.named<QLabel>(name.label)->text().toStdString();
-        widgets.named<QWidget>(name.control)->setAccessibleName(from_utf8(accessible_name(name, caption)));
+        widgets.named<QWidget>(name.control)->setAccessibleName(from_utf8(accessible_name(name, caption, language)));
     }
 }
 
@@ -60,7 +60,7 @@ void create_form3_controls(QDialog& form3, Form3Widgets& widgets, Language langu
         widgets.controls.push_back(create_control(control, *parent, scale));
     }
     set_tab_order(widgets);
-    name_controls(widgets);
+    name_controls(widgets, language);
 
     auto* layout = new QVBoxLayout(&form3);
     layout->setContentsMargins(0, 0, 0, 0);
