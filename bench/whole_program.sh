@@ -107,6 +107,7 @@ x11_cases() {
     results="$work/results"
     for size in $sizes; do
         run tavscr-defaults "$size" yes "$work/defaults/tavscr" >>"$results"
+        run tavscr-root "$size" yes "$work/defaults/tavscr" --root >>"$results"
         run wander "$size" - "$wander" -root -delay 10000 >>"$results"
         run empty-10ms "$size" yes "$build/bench/empty_window" 10 >>"$results"
         run tavscr-full "$size" yes "$work/full/tavscr" >>"$results"
@@ -118,8 +119,9 @@ x11_cases() {
         { total[$1 " " $2] = $3 + $4; peak[$1 " " $2] = $5 / 1024; ticks[$1 " " $2] = $6; size[$2] = 1 }
         END {
             for (z in size) {
-                printf "%s: defaults / wander %.2fx; full / empty 1 ms %.2fx; ",
-                    z, total["tavscr-defaults " z] / total["wander " z], total["tavscr-full " z] / total["empty-1ms " z]
+                printf "%s: defaults / wander %.2fx; --root / wander %.2fx; full / empty 1 ms %.2fx; ",
+                    z, total["tavscr-defaults " z] / total["wander " z], total["tavscr-root " z] / total["wander " z],
+                    total["tavscr-full " z] / total["empty-1ms " z]
                 printf "ticks full / empty 1 ms %.1f %%; ", 100 * ticks["tavscr-full " z] / ticks["empty-1ms " z]
                 printf "peak memory above the empty window %+.1f MB\n", peak["tavscr-defaults " z] - peak["empty-10ms " z]
             }

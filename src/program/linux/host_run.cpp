@@ -48,9 +48,13 @@ public:
     int fd() const override { return xcb_get_file_descriptor(connection); }
     void before_wait() override { xcb_flush(connection); }
 
-    void after_wait(bool) override
+    // Reads the connection only when it has something: most wake-ups are the timer's.
+    void after_wait(bool readable) override
     {
-        while (const auto event = take_reply(xcb_poll_for_event(connection)))
+        const auto next_event = [&] {
+            return take_reply(readable ? xcb_poll_for_event(connection) : xcb_poll_for_queued_event(connection));
+        };
+        while (const auto event = next_event())
             host.handle(*event, *this);
         if (xcb_connection_has_error(connection)) {
             broke = true;
