@@ -1,4 +1,4 @@
-// A frame's damage: the runs up to the limit, neighbours joined past it, everything when asked.
+// A frame's damage: the runs up to the limit, their bounding box past it, everything when asked.
 #include "backend/wayland/damage_rectangles.h"
 
 #include <gtest/gtest.h>
@@ -21,16 +21,11 @@ TEST(DamageRectangles, KeepsTheRunsUpToTheLimit)
     EXPECT_TRUE(damage_rectangles({}, false, PixelSize{640, 480}, 4).empty());
 }
 
-TEST(DamageRectangles, PastTheLimitNeighboursJoinWhereTheyAddTheLeast)
+TEST(DamageRectangles, PastTheLimitIsOneBoxAroundEveryRun)
 {
-    // Two creatures far apart, three runs each: past a limit of two, each keeps a box of its own.
-    const std::vector<PixelRect> runs{{0, 0, 32, 32},      {64, 0, 32, 32},     {32, 32, 32, 32},
-                                      {1600, 800, 32, 32}, {1664, 800, 32, 32}, {1600, 832, 64, 32}};
-    EXPECT_EQ(damage_rectangles(runs, false, PixelSize{1920, 1080}, 2),
-              (std::vector<PixelRect>{{0, 0, 96, 64}, {1600, 800, 96, 64}}));
-    // Past a limit of one, one box around every run.
-    const std::vector<PixelRect> damage = damage_rectangles(runs_along_a_row(5), false, PixelSize{640, 480}, 1);
-    EXPECT_EQ(damage, (std::vector<PixelRect>{{0, 0, 4 * 64 + 32, 3 * 32}}));
+    const std::vector<PixelRect> damage = damage_rectangles(runs_along_a_row(5), false, PixelSize{640, 480}, 4);
+    ASSERT_EQ(damage.size(), 1u);
+    EXPECT_EQ(damage.front(), (PixelRect{0, 0, 4 * 64 + 32, 3 * 32}));
 }
 
 TEST(DamageRectangles, EverythingIsTheWholeBufferWhateverTheRuns)
