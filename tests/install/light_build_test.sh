@@ -16,6 +16,11 @@ if ! { cmake -S "$source_dir" -B "$light" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBU
     exit 1
 fi
 
+# Building the program alone, as ./run.sh does, also builds the dialogs it loads.
+rm "$light/tavscr-dialogs.so"
+cmake --build "$light" --target tavscr >>"$work/build.log" 2>&1
+[ -f "$light/tavscr-dialogs.so" ] || fail "building the program alone leaves out its dialogs"
+
 installed_files() {
     (cd "$1" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
 }
