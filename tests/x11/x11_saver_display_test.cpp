@@ -222,6 +222,7 @@ TEST_F(X11SaverDisplayTest, OneHiddenFullScreenWindowPerMonitorUntilItShows)
         EXPECT_FALSE(probe.viewable(window)) << i;
         EXPECT_EQ(probe.text(window, XCB_ATOM_WM_NAME), title) << "what users and tests find it by";
         EXPECT_EQ(probe.text(window, probe.atom("_NET_WM_NAME")), title);
+        EXPECT_EQ(probe.text(window, XCB_ATOM_WM_CLASS), std::string("tavscr\0Tavscr\0", 14)) << "instance and class";
         EXPECT_EQ(probe.atoms(window, "WM_PROTOCOLS"), std::vector{delete_window}) << "closed, not killed";
         EXPECT_EQ(probe.atoms(window, "_NET_WM_STATE"),
                   (std::vector{probe.atom("_NET_WM_STATE_FULLSCREEN"), probe.atom("_NET_WM_STATE_ABOVE")}));

@@ -11,7 +11,8 @@ namespace tavscr {
 namespace {
 
 constexpr std::string_view title = "タボリンスクリーンセーバー";
-constexpr std::string_view window_class = "tavscr\0Tavscr";  // instance, then class
+// Instance, then class, each ended by its NUL.
+constexpr char window_class[] = "tavscr\0Tavscr";
 
 constexpr std::uint32_t saver_events = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_PRESS |
                                        XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION |
@@ -51,7 +52,7 @@ void describe(xcb_connection_t* connection, xcb_window_t window, const X11Atoms&
     set_text(connection, window, XCB_ATOM_WM_NAME, atoms.utf8_string, title);
     set_text(connection, window, atoms.net_wm_name, atoms.utf8_string, title);
     set_text(connection, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING,
-             std::string_view(window_class.data(), window_class.size() + 1));
+             std::string_view(window_class, sizeof window_class));
     set_property(connection, window, atoms.wm_protocols, XCB_ATOM_ATOM, std::array{atoms.wm_delete_window});
     set_property(connection, window, atoms.net_wm_pid, XCB_ATOM_CARDINAL,
                  std::array{static_cast<std::uint32_t>(getpid())});
