@@ -134,7 +134,7 @@ TEST_F(X11WindowSurfaceTest, AColourOfOnePointIsOneImageRequestOfTheExactPixel)
         point(i, 3, navy);
         point(i, 5, colours[i]);
     }
-    EXPECT_EQ(requests_of_flush(), 7u) << "the wipes, then one request with a reply and an image per colour";
+    EXPECT_EQ(requests_of_flush(), 6u) << "the wipes, then an image per colour; no reply is needed yet";
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(pixel_at(i, 5), pixel_of(colours[i])) << "colour " << i;
         EXPECT_EQ(pixel_at(i, 4), pixel_of(navy)) << "beside colour " << i;

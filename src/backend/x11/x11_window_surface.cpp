@@ -15,9 +15,12 @@ namespace {
 // Kept well below the smallest maximum request length (256 KiB), so no request is ever refused.
 constexpr std::size_t max_points_per_request = 16000;
 constexpr std::size_t max_rectangles_per_request = 8000;
-// Each write of images opens with a request that has a reply, so that the connection can still
-// tell which request a reply or error belongs to: it needs one at least every 65535 requests.
+// The connection tells which request a reply or error belongs to only while a request with a reply
+// comes at least every 65535 requests. Images bypass its own count, so a write of them opens with
+// such a request once half that many have gone by; the other half leaves room for the connection's
+// own requests between two writes.
 constexpr std::size_t max_images_per_write = 8192;
+constexpr std::uint64_t max_requests_without_reply = 32768;
 
 static_assert(sizeof(xcb_put_image_request_t) + sizeof(X11ImageFormat::Bytes) == 28, "one pixel: 7 words");
 
@@ -144,11 +147,16 @@ void X11WindowSurface::send_images()
         std::uint64_t sent = 0;
         if (!xcb_take_socket(connection, [](void*) {}, nullptr, 0, &sent))
             break;  // the connection is gone
-        xcb_get_input_focus_request_t with_reply{XCB_GET_INPUT_FOCUS, 0, 1};
-        iovec parts[] = {{&with_reply, sizeof with_reply}, {images.data() + first, count * sizeof(OnePixelImage)}};
-        if (!xcb_writev(connection, parts, 2, 1 + count))
+        const bool with_reply = sent + 1 + count - last_request_with_reply > max_requests_without_reply;
+        xcb_get_input_focus_request_t reply_request{XCB_GET_INPUT_FOCUS, 0, 1};
+        iovec parts[] = {{&reply_request, sizeof reply_request},
+                         {images.data() + first, count * sizeof(OnePixelImage)}};
+        if (!xcb_writev(connection, with_reply ? parts : parts + 1, with_reply ? 2 : 1, count + with_reply))
             break;
-        xcb_discard_reply64(connection, sent + 1);
+        if (with_reply) {
+            last_request_with_reply = sent + 1;
+            xcb_discard_reply64(connection, last_request_with_reply);
+        }
     }
     images.clear();
 }

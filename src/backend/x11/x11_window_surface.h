@@ -68,6 +68,7 @@ private:
     std::vector<std::uint32_t> seen;     // places met by drop_overwritten, an open-addressing set
     std::vector<xcb_rectangle_t> fills;  // all in the background colour, sent before the points
     std::vector<OnePixelImage> images;   // colours of a single point, sent after the rest
+    std::uint64_t last_request_with_reply = 0;  // the last one this surface sent, as the connection counts
 };
 
 }  // namespace tavscr
