@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# Whole-program cost of the saver beside three references, each alone in a fresh Xvfb of the same size:
-# an empty full-screen Qt window with the same timer (bench/empty_window) and XScreenSaver's wander
-# hack (a random-walk trail at a 10 ms step). On Wayland a client without a toolkit that commits one
-# changed pixel per frame on a connection of its own (bench/wayland/own_connection_frames: the price
-# of a frame) joins them, when the build has it. Prints, per case, the client's and the X server's CPU
-# seconds per second, the client's peak memory (VmHWM), ticks per second, then the ratios. The same
-# follows on Wayland, each case alone in a fresh headless sway (pixman renderer, 60 Hz), run as an
-# unprivileged user, with the compositor's CPU time in the X server's place.
+# Whole-program cost of the saver beside references, each alone in a fresh Xvfb of the same size: an
+# empty full-screen Qt window with the same timer (bench/empty_window), XScreenSaver's wander hack (a
+# random-walk trail at a 10 ms step), and the price of a frame: a client without a toolkit that draws
+# one changed pixel per frame with the saver's own surface (bench/x11/one_point_frames; on Wayland
+# bench/wayland/own_connection_frames, on a connection of its own), when the build has it. Prints,
+# per case, the client's and the X server's CPU seconds per second, the client's peak memory (VmHWM),
+# ticks per second, then the ratios. The same follows on Wayland, each case alone in a fresh headless
+# sway (pixman renderer, 60 Hz), run as an unprivileged user, with the compositor's CPU time in the X
+# server's place.
 #
 # Usage: bench/whole_program.sh [build folder]   (default build/; WARMUP and MEASURE in seconds,
 #        default 30 and 20; SIZES, default "1920x1080 3840x2160"; PLATFORMS, default "host x11 wayland";
 #        HOST_RUNS, default 11; WINDOWS_BUILD, default build-windows/, whose tavscr.scr runs under Wine beside the Linux
 #        saver on X11 when wine is there)
-# Reads only /proc/PID/stat and /proc/PID/status, and bench/host/host_start the X server's DAMAGE. The tick counts come from the programs themselves:
+# Reads only /proc/PID/schedstat (CPU time in nanoseconds) and /proc/PID/status, and bench/host/host_start
+# the X server's DAMAGE. The tick counts come from the programs themselves:
 # with TAVSCR_TICK_FILE set, SIGUSR1 makes them write their tick count so far to that file.
 set -euo pipefail
 build=$(realpath "${1:-build}")
@@ -21,7 +23,6 @@ measure=${MEASURE:-20}
 sizes=${SIZES:-"1920x1080 3840x2160"}
 platforms=${PLATFORMS:-"host x11 wayland"}
 wander=/usr/libexec/xscreensaver/wander
-clock_ticks=$(getconf CLK_TCK)
 work=$(mktemp -d)
 chmod 755 "$work"
 cleanup() {
@@ -53,7 +54,7 @@ make_saver_folder defaults
 make_saver_folder full
 touch "$work/ticks"
 
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }  # utime + stime
+cpu_ns() { awk '{ print $1 }' "/proc/$1/schedstat"; }  # on a CPU, user and system alike
 peak_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
 ask_ticks() {  # the program's tick count, or "-" when it keeps none
     [ "$2" = - ] && { echo -; return; }
@@ -82,15 +83,15 @@ measure_pair() {
     local name=$1 size=$2 counts=$3 client=$4 server=$5
     sleep "$warmup"
     local c0 s0 t0 c1 s1 t1 peak
-    c0=$(cpu_ticks $client) s0=$(cpu_ticks $server) t0=$(ask_ticks $client "$counts")
+    c0=$(cpu_ns $client) s0=$(cpu_ns $server) t0=$(ask_ticks $client "$counts")
     sleep "$measure"
-    c1=$(cpu_ticks $client) s1=$(cpu_ticks $server) t1=$(ask_ticks $client "$counts")
+    c1=$(cpu_ns $client) s1=$(cpu_ns $server) t1=$(ask_ticks $client "$counts")
     peak=$(peak_kb $client)
     kill $client $server
     wait $client $server 2>/dev/null || true
-    awk -v n="$name" -v z="$size" -v c=$((c1 - c0)) -v s=$((s1 - s0)) -v hz="$clock_ticks" \
+    awk -v n="$name" -v z="$size" -v c=$((c1 - c0)) -v s=$((s1 - s0)) \
         -v d="$measure" -v p="$peak" -v t0="$t0" -v t1="$t1" 'BEGIN {
-            printf "%s %s %.4f %.4f %d %s\n", n, z, c / hz / d, s / hz / d, p,
+            printf "%s %s %.4f %.4f %d %s\n", n, z, c / 1e9 / d, s / 1e9 / d, p,
                    t0 == "-" ? "-" : sprintf("%.0f", (t1 - t0) / d) }'
 }
 
@@ -105,10 +106,12 @@ print_table() {
 # The X11 cases and their tables.
 x11_cases() {
     results="$work/results"
+    local one_point_frames="$build/bench/x11/one_point_frames"
     for size in $sizes; do
         run tavscr-defaults "$size" yes "$work/defaults/tavscr" >>"$results"
         run tavscr-root "$size" yes "$work/defaults/tavscr" --root >>"$results"
         run wander "$size" - "$wander" -root -delay 10000 >>"$results"
+        [ ! -x "$one_point_frames" ] || run one-point-frames-10ms "$size" - "$one_point_frames" 10 >>"$results"
         run empty-10ms "$size" yes "$build/bench/empty_window" 10 >>"$results"
         run tavscr-full "$size" yes "$work/full/tavscr" >>"$results"
         run empty-1ms "$size" yes "$build/bench/empty_window" 1 >>"$results"
@@ -125,6 +128,11 @@ x11_cases() {
                 printf "ticks full / empty 1 ms %.1f %%; ", 100 * ticks["tavscr-full " z] / ticks["empty-1ms " z]
                 printf "peak memory above the empty window %+.1f MB\n", peak["tavscr-defaults " z] - peak["empty-10ms " z]
             }
+            for (z in size)
+                if (("one-point-frames-10ms " z) in total)
+                    printf "%s: --root / one-point frames without a toolkit %.2fx; one-point frames / wander %.2fx\n",
+                        z, total["tavscr-root " z] / total["one-point-frames-10ms " z],
+                        total["one-point-frames-10ms " z] / total["wander " z]
             if (("tavscr-defaults 3840x2160") in total && ("tavscr-defaults 1920x1080") in total)
                 printf "defaults 3840x2160 / 1920x1080: %.2fx\n",
                     total["tavscr-defaults 3840x2160"] / total["tavscr-defaults 1920x1080"]
@@ -272,16 +280,16 @@ run_wine() {
     local wineserver c0 w0 s0 c1 w1 s1 peak
     wineserver=$(wineserver_of_prefix)
     [ "$wineserver" != - ] || { echo "no wineserver for $wine_prefix" >&2; exit 1; }
-    c0=$(cpu_ticks $saver) w0=$(cpu_ticks "$wineserver") s0=$(cpu_ticks $server)
+    c0=$(cpu_ns $saver) w0=$(cpu_ns "$wineserver") s0=$(cpu_ns $server)
     sleep "$measure"
-    c1=$(cpu_ticks $saver) w1=$(cpu_ticks "$wineserver") s1=$(cpu_ticks $server)
+    c1=$(cpu_ns $saver) w1=$(cpu_ns "$wineserver") s1=$(cpu_ns $server)
     peak=$(peak_kb $saver)
     kill $saver $server
     wait $saver $server 2>/dev/null || true
     "$wine_prefix_script" stop "$wine_prefix"
     rm -f "$work/display"
-    awk -v n="$name" -v z="$size" -v c=$((c1 - c0)) -v w=$((w1 - w0)) -v s=$((s1 - s0)) -v hz="$clock_ticks" -v d="$measure" \
-        -v p="$peak" 'BEGIN { printf "%s %s %.4f %.4f %.4f %d\n", n, z, c / hz / d, w / hz / d, s / hz / d, p }'
+    awk -v n="$name" -v z="$size" -v c=$((c1 - c0)) -v w=$((w1 - w0)) -v s=$((s1 - s0)) -v d="$measure" \
+        -v p="$peak" 'BEGIN { printf "%s %s %.4f %.4f %.4f %d\n", n, z, c / 1e9 / d, w / 1e9 / d, s / 1e9 / d, p }'
 }
 
 echo "## wine"

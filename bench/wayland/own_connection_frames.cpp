@@ -6,7 +6,6 @@
 #include <wayland-client.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -14,8 +13,7 @@
 
 #include "backend/wayland/wayland_window_surface.h"
 #include "core/geometry/pixel_geometry.h"
-#include "core/sim/color.h"
-#include "core/sim/tick_schedule.h"
+#include "one_point_ticks.h"
 #include "xdg-shell-client.h"
 
 namespace {
@@ -70,12 +68,6 @@ const xdg_toplevel_listener toplevel_listener = [] {
     return listener;
 }();
 
-std::int64_t now_ms()
-{
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 // Waits for the connection until the deadline, then dispatches what came.
 bool wait_for_events(wl_display* display, std::int64_t deadline_ms)
 {
@@ -126,22 +118,12 @@ int main(int argc, char** argv)
     constexpr double twips_per_pixel = 1;
     tavscr::WaylandWindowSurface drawing(display, window.size, twips_per_pixel);
     drawing.set_background(tavscr::make_color(0, 0, 0));
-    const tavscr::WakeUps plan = tavscr::plan_wake_ups(interval, frame_ms);
-    tavscr::TickSchedule schedule(interval, plan.max_burst);
-    const std::int64_t start = now_ms();
-    std::int64_t next_wake_up = start;
-    std::uint64_t ticks = 0;
-    while (!window.closed && wait_for_events(display, next_wake_up)) {
-        if (now_ms() < next_wake_up)
+    OnePointTicks ticks(interval, frame_ms);
+    while (!window.closed && wait_for_events(display, ticks.next_wake_up_ms())) {
+        if (!ticks.due())
             continue;
-        next_wake_up += plan.period_ms;
         drawing.resize(window.size);  // the first configure may leave the size to the client
-        for (int due = schedule.due(now_ms() - start); due > 0; --due, ++ticks) {
-            // One pixel near the top left corner, lit and put out in turn.
-            const bool lit = ticks % 128 < 64;
-            drawing.set_point(static_cast<double>(ticks % 64), 0,
-                              lit ? tavscr::make_color(0, 255, 0) : tavscr::make_color(0, 0, 0));
-        }
+        ticks.draw(drawing);
         drawing.commit(surface, 1);
     }
     return 0;
