@@ -31,9 +31,18 @@ wine_on_this_display
 # Lines "client X Y" and "close X Y" of a shown dialog, form3 or form2; fails when a control is not
 # where the layout table puts it at the resolution given, 96 dpi unless one is.
 probe() {
-    # The C library of Windows ends its lines in CR LF.
-    wine_program "$PROBE" "$@" 2>>"$WORK/stderr" | tr -d "\r" >"$WORK/probe" ||
-        { cat "$WORK/probe"; fail "$1 is not as laid out"; }
+    # The C library of Windows ends its lines in CR LF. A probe that printed nothing at all did not
+    # reach the dialog (seen once on a loaded machine), so it gets a second start; a misplaced
+    # control always prints.
+    local attempt status
+    for attempt in 1 2; do
+        status=0
+        wine_program "$PROBE" "$@" 2>>"$WORK/stderr" | tr -d "\r" >"$WORK/probe" || status=$?
+        [ "$status" = 0 ] && break
+        [ "$attempt" = 1 ] && [ ! -s "$WORK/probe" ] && continue
+        cat "$WORK/probe"
+        fail "$1 is not as laid out (the probe ended with $status)"
+    done
     read -r _ CLIENT_X CLIENT_Y < <(grep '^client' "$WORK/probe")
     read -r _ CLOSE_X CLOSE_Y < <(grep '^close' "$WORK/probe")
 }
